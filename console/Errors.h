@@ -1,0 +1,48 @@
+// How the program ends early. A run-time error (a programming error: a bad
+// cursor position, drawing before the screen mode, a flood fill overflowing its
+// store) and the player's break both unwind to the entry point, which gives the
+// display back and reports.
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace orvokki {
+
+// Identifies the step of the program that failed, for the "pgm-ctr" of the report.
+enum class FailedStep : int {
+  setScreenMode = 101,
+  locate = 102,
+  waitKeys = 201,
+  drawLine = 301,
+  drawBox = 302,
+  drawCircle = 303,
+  paintRegion = 304,
+};
+
+class RuntimeError : public std::exception {
+ public:
+  RuntimeError(int code, FailedStep step)
+      : code_(code), step_(step), what_(report(code, static_cast<int>(step))) {}
+  int code() const { return code_; }
+  int programCounter() const { return static_cast<int>(step_); }
+  const char* what() const noexcept override { return what_.c_str(); }
+
+  // The one-line report: "Error 5 at pgm-ctr: 102".
+  static std::string report(int code, int programCounter) {
+    return "Error " + std::to_string(code) + " at pgm-ctr: " + std::to_string(programCounter);
+  }
+
+ private:
+  int code_;
+  FailedStep step_;
+  std::string what_;
+};
+
+// The break key: the program ends the same way as after its closing screen.
+class BreakRequested : public std::exception {
+ public:
+  const char* what() const noexcept override { return "break"; }
+};
+
+}  // namespace orvokki

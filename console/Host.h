@@ -1,0 +1,55 @@
+// What a host platform (window, terminal, browser, headless) does for the
+// console: show the screen, deliver key presses and the break request as they
+// arrive, and give the display back at the end. Nothing else in the system
+// knows which host it runs on.
+#pragma once
+
+#include <string_view>
+
+#include "console/Keystroke.h"
+#include "console/Screen.h"
+
+namespace orvokki {
+
+enum class WaitKind { key, line };
+
+// A wait of the program: every inputLine, waitKeys and pressAnyKey is one.
+struct WaitInfo {
+  int number = 0;              // counting from 1 over the run
+  WaitKind kind = WaitKind::key;
+  std::string_view scene;      // the name of the scene whose screen this is
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // The first setScreenMode: the host takes over the display. Throws
+  // RuntimeError 5 when it cannot show the 640 x 350 screen.
+  virtual void enterScreenMode() {}
+
+  // Delivers what has arrived since the last call (keys into the queue, the
+  // break request), without waiting. Called before every printed item.
+  virtual void poll(KeyboardInput& input) = 0;
+
+  // A wait of the program has been reached; the screen shows what it waits on.
+  virtual void waitReached(const WaitInfo& info, const Screen& screen) {
+    (void)info;
+    (void)screen;
+  }
+
+  // A picture has just been drawn; `description` says what it shows (for hosts
+  // that describe pictures instead of drawing them).
+  virtual void pictureDrawn(std::string_view description) { (void)description; }
+
+  // Shows the screen, then blocks until at least one key is queued or the
+  // break request is set.
+  virtual void waitForInput(const Screen& screen, KeyboardInput& input) = 0;
+
+  // Gives the display back as it was before the program started. Called once
+  // at every end, normal or not; must be safe to call when the mode was never
+  // entered.
+  virtual void restore() = 0;
+};
+
+}  // namespace orvokki

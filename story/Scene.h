@@ -1,0 +1,195 @@
+// The story as data. A Scene is one screen: the items it prints, its prompt and
+// the answers it knows, each with alternatives tried in order; an Outcome is
+// what one accepted answer does. One runner (Runner.cpp) plays every scene.
+// The few screens that depart from the common pattern do so through the named
+// fields below (an entry guard, a screen that is not cleared, a continuation
+// answer, a next scene chosen by flags, the cover-name items), never through
+// special cases in the runner.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "pictures/Pictures.h"
+#include "story/GameState.h"
+
+namespace orvokki {
+
+// Holds when every flag of `allSet` is 1 and every flag of `allClear` is 0.
+struct Condition {
+  FlagSet allSet = 0;
+  FlagSet allClear = 0;
+  bool holds(const GameState& state) const {
+    return state.allSet(allSet) && state.noneSet(allClear);
+  }
+};
+constexpr Condition always() { return {}; }
+constexpr Condition whenSet(FlagSet set) { return {set, 0}; }
+constexpr Condition whenSet(Flag f) { return {bit(f), 0}; }
+constexpr Condition whenClear(FlagSet set) { return {0, set}; }
+constexpr Condition whenClear(Flag f) { return {0, bit(f)}; }
+constexpr Condition whenSetAndClear(Flag set, Flag clear) { return {bit(set), bit(clear)}; }
+
+// One printed item of a scene or an outcome. Texts are code page 437 bytes
+// (write them as "..."_cp), with their leading blanks.
+struct Item {
+  enum class Kind : std::uint8_t {
+    line,             // printed with printText, ending its line
+    heading,          // placed with locate at (row, column), ending its line
+    picture,          // the colour is set and the picture drawn
+    coverNamePrompt,  // the cover-name prompt, asked only while the cover name is empty
+    coverNameLine,    // `text`, the cover name and `after`, as three items on one line
+  };
+  Kind kind = Kind::line;
+  std::string_view text{};
+  std::uint8_t colour = 7;
+  Condition when{};  // the item is printed only while this holds
+  std::uint8_t row = 0;
+  std::uint8_t column = 0;
+  PictureId picture = PictureId::titleCircle;
+  std::string_view after{};
+};
+
+inline Item line(std::string_view text, std::uint8_t colour = 7) {
+  return {.kind = Item::Kind::line, .text = text, .colour = colour};
+}
+// A run of n blanks (at most 80), for the lines that are nothing but blanks.
+inline std::string_view blanks(std::size_t n) {
+  static constexpr std::string_view kBlanks =
+      "                                                                                ";
+  return kBlanks.substr(0, n);
+}
+
+// An empty line.
+inline Item blank(std::uint8_t colour = 7) { return line({}, colour); }
+// An option line in colour 14, listed only while `hiddenBy` is 0.
+inline Item option(std::string_view text, std::optional<Flag> hiddenBy = std::nullopt) {
+  return {.kind = Item::Kind::line,
+          .text = text,
+          .colour = 14,
+          .when = hiddenBy ? whenClear(*hiddenBy) : always()};
+}
+inline Item onlyWhen(Condition when, Item item) {
+  item.when = when;
+  return item;
+}
+inline Item heading(int row, int column, std::string_view text) {
+  return {.kind = Item::Kind::heading,
+          .text = text,
+          .colour = 7,
+          .row = static_cast<std::uint8_t>(row),
+          .column = static_cast<std::uint8_t>(column)};
+}
+inline Item picture(PictureId id, std::uint8_t colour) {
+  return {.kind = Item::Kind::picture, .colour = colour, .picture = id};
+}
+inline Item coverNamePrompt(std::string_view prompt) {
+  return {.kind = Item::Kind::coverNamePrompt, .text = prompt};
+}
+inline Item coverNameLine(std::string_view before, std::string_view after, std::uint8_t colour) {
+  return {.kind = Item::Kind::coverNameLine, .text = before, .colour = colour, .after = after};
+}
+
+// Where play goes after an outcome or an information screen.
+struct Next {
+  enum class Kind : std::uint8_t {
+    sameScene,   // the scene is shown again
+    scene,       // another scene
+    byFlags,     // `scene` when every flag of `whenAllSet` is 1, else `otherwise`
+    endOfStory,  // runStory returns
+  };
+  Kind kind = Kind::sameScene;
+  SceneId scene = SceneId::title;
+  FlagSet whenAllSet = 0;
+  SceneId otherwise = SceneId::title;
+};
+inline Next sameScene() { return {}; }
+inline Next goTo(SceneId id) { return {.kind = Next::Kind::scene, .scene = id}; }
+inline Next goToWhenAllSet(FlagSet set, SceneId then, SceneId otherwise) {
+  return {.kind = Next::Kind::byFlags, .scene = then, .whenAllSet = set, .otherwise = otherwise};
+}
+inline Next endOfStory() { return {.kind = Next::Kind::endOfStory}; }
+
+struct Outcome {
+  // Narration, printed after one blank line and followed by a key wait. An
+  // outcome without text prints nothing and does not wait.
+  std::vector<Item> text;
+  FlagSet sets = 0;  // set before anything is printed
+  // Drawn after the text: the screen mode is entered again (which keeps the
+  // screen) and the colour set to 6 first.
+  std::optional<PictureId> picture;
+  // One blank line and nothing else, no key wait (the briefing's answers).
+  bool blankLineOnly = false;
+  Next next;
+};
+
+// An outcome with narration and a key wait.
+inline Outcome tell(std::vector<Item> text, Next next, FlagSet sets = 0) {
+  return {.text = std::move(text), .sets = sets, .next = next};
+}
+// Shows the scene again at once: no text, no key wait.
+inline Outcome silentRedisplay() { return {}; }
+// Goes to another scene at once: no text, no key wait.
+inline Outcome directMove(SceneId id) { return {.next = goTo(id)}; }
+
+struct Alternative {
+  Condition when;
+  Outcome outcome;
+};
+
+struct Answer {
+  std::string_view text;  // compared whole and exactly with what inputLine returned
+  std::vector<Alternative> alternatives;
+};
+
+struct Prompt {
+  std::string_view text;
+  bool withQuestionMark = false;
+};
+
+// The answer that leads on from a scene when none of its own answers took it
+// (the hidden skip code of the stuck lift), with its notice.
+struct Continuation {
+  std::string_view answer;
+  std::vector<Item> text;  // printed after one blank line, then a key wait
+  SceneId next;
+};
+
+// When every flag of the set is 1 as the scene is entered, play passes at once
+// to `target`, before anything is cleared or printed.
+struct EntryGuard {
+  FlagSet allSet = 0;
+  SceneId target = SceneId::title;
+};
+
+struct Scene {
+  SceneId id = SceneId::title;
+  std::optional<EntryGuard> entryGuard;
+  bool clearOnEntry = true;  // continuation screens print below what is there
+  std::vector<Item> items;
+  // A scene with a prompt asks and dispatches; a scene without one is an
+  // information screen that waits for `waitKeyCount` keystrokes and goes on to
+  // `then`.
+  std::optional<Prompt> prompt;
+  std::vector<Answer> answers;
+  std::optional<Continuation> continuation;
+  int waitKeyCount = 1;
+  Next then;
+};
+
+// The scenes of each group, in order of play.
+std::span<const Scene> titleScenes();
+std::span<const Scene> episode1Scenes();
+std::span<const Scene> episode2Scenes();
+std::span<const Scene> episode3Scenes();
+std::span<const Scene> episode4Scenes();
+std::span<const Scene> endScenes();
+
+// Every scene of the story, indexed by SceneId.
+const Scene& sceneById(SceneId id);
+std::span<const Scene* const> allScenes();
+
+}  // namespace orvokki

@@ -1,0 +1,17 @@
+// The story's entry point: the whole play from the title screen to the closing
+// screen, on a fresh GameState.
+#pragma once
+
+#include "console/Console.h"
+#include "story/GameState.h"
+
+namespace orvokki {
+
+// Runs one play. Returns after the closing screen's key wait; a break or a
+// run-time error ends it early by exception (see console/Errors.h).
+void runStory(Console& console);
+
+// The same, on a given state, for tools that watch the flags.
+void runStory(Console& console, GameState& state);
+
+}  // namespace orvokki
