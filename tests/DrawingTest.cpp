@@ -1,1 +1,259 @@
+// Pixel-exact checks of the drawing operations.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "console/Console.h"
+#include "console/Drawing.h"
+#include "console/Errors.h"
+#include "console/ScreenReader.h"
+#include "host/headless/HeadlessHost.h"
+
+namespace orvokki {
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+Pixels pixelsOf(const Screen& screen, std::uint8_t colour) {
+  Pixels set;
+  for (int y = 0; y < kScreenHeightPx; ++y) {
+    for (int x = 0; x < kScreenWidthPx; ++x) {
+      if (screen.at(x, y) == colour) set.emplace(x, y);
+    }
+  }
+  return set;
+}
+
+class DrawingTest : public ::testing::Test {
+ protected:
+  DrawingTest() {
+    console.setScreenMode();
+    console.setColor(14);
+  }
+  Pixels lit() const { return pixelsOf(console.screen(), 14); }
+  int count(std::uint8_t colour) const {
+    return countColours(console.screen(), 0, 0, 639, 349)[colour];
+  }
+
+  HeadlessHost host;
+  Console console{host};
+};
+
+struct LineCase {
+  const char* name;
+  int x1, y1, x2, y2;
+  Pixels expected;
+};
+
+class LineTest : public DrawingTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineTest, SetsExactlyTheTracedPixels) {
+  const LineCase& c = GetParam();
+  drawLine(console, c.x1, c.y1, c.x2, c.y2);
+  EXPECT_EQ(lit(), c.expected);
+  EXPECT_EQ(console.drawState().drawPosition, (Point{c.x2, c.y2}));
+}
+
+Pixels run(int x1, int x2, int y) {
+  Pixels p;
+  for (int x = x1; x <= x2; ++x) p.emplace(x, y);
+  return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineTest,
+    ::testing::Values(
+        LineCase{"TieStepsMinor", 0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
+        LineCase{"ReversedGivesSamePixels", 4, 2, 0, 0, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
+        LineCase{"Rising", 0, 2, 4, 0, {{0, 2}, {1, 1}, {2, 1}, {3, 0}, {4, 0}}},
+        LineCase{"Steep", 0, 0, 2, 4, {{0, 0}, {1, 1}, {1, 2}, {2, 3}, {2, 4}}},
+        LineCase{
+            "PotSide", 22, 185, 30, 210, {{22, 185}, {22, 186}, {23, 187}, {23, 188}, {23, 189},
+                                          {24, 190}, {24, 191}, {24, 192}, {25, 193}, {25, 194},
+                                          {25, 195}, {26, 196}, {26, 197}, {26, 198}, {26, 199},
+                                          {27, 200}, {27, 201}, {27, 202}, {28, 203}, {28, 204},
+                                          {28, 205}, {29, 206}, {29, 207}, {29, 208}, {30, 209},
+                                          {30, 210}}},
+        LineCase{"Horizontal", 30, 210, 50, 210, run(30, 50, 210)},
+        LineCase{"SinglePoint", 7, 9, 7, 9, {{7, 9}}},
+        LineCase{"ClippedAtLeftEdge", -10, 100, 10, 100, run(0, 10, 100)},
+        LineCase{"ClippedAtRightEdge", 630, 5, 700, 5, run(630, 639, 5)},
+        LineCase{"VerticalClippedTopAndBottom", 3, -50, 3, 400,
+                 [] {
+                   Pixels p;
+                   for (int y = 0; y <= 349; ++y) p.emplace(3, y);
+                   return p;
+                 }()},
+        LineCase{"WhollyOffScreen", -10, -10, -1, 500, {}},
+        LineCase{"BothBelow", 5, 360, 600, 900, {}}),
+    [](const ::testing::TestParamInfo<LineCase>& row) { return std::string(row.param.name); });
+
+TEST_F(DrawingTest, ClippedDiagonalIsTheLineBetweenTheCutPoints) {
+  // From (-10, -10) to (10, 10): cut to (0, 0), then traced to (10, 10).
+  drawLine(console, -10, -10, 10, 10);
+  Pixels expected;
+  for (int i = 0; i <= 10; ++i) expected.emplace(i, i);
+  EXPECT_EQ(lit(), expected);
+}
+
+TEST_F(DrawingTest, BoxUsesItsOwnColourAndLeavesTheInside) {
+  console.setColor(9);
+  drawBox(console, 36, 184, 42, 155, 2);
+  const Pixels green = pixelsOf(console.screen(), 2);
+  EXPECT_EQ(green.size(), 70u);
+  for (const auto& [x, y] : green) {
+    EXPECT_TRUE(x == 36 || x == 42 || y == 155 || y == 184) << x << "," << y;
+  }
+  EXPECT_EQ(count(9), 0);
+  EXPECT_EQ(console.drawState().drawPosition, (Point{42, 155}));
+  drawBox(console, 10, 10, 20, 20, 18);  // colour AND 15
+  EXPECT_EQ(count(2), 70 + 40);
+}
+
+TEST_F(DrawingTest, CircleOfRadiusTenMatchesItsQuadrant) {
+  drawCircle(console, 100, 100, 10);
+  const std::vector<std::pair<int, int>> quadrant = {{0, 7},  {1, 7},  {2, 7}, {3, 7}, {4, 6},
+                                                     {5, 6},  {6, 6},  {7, 5}, {8, 4}, {9, 3},
+                                                     {10, 2}, {10, 1}, {10, 0}};
+  Pixels expected;
+  for (const auto& [x, y] : quadrant) {
+    for (const int sx : {-1, 1}) {
+      for (const int sy : {-1, 1}) expected.emplace(100 + sx * x, 100 + sy * y);
+    }
+  }
+  EXPECT_EQ(expected.size(), 48u);
+  EXPECT_EQ(lit(), expected);
+  EXPECT_EQ(console.drawState().drawPosition, (Point{100, 100}));
+}
+
+TEST_F(DrawingTest, CircleOfRadius36Has176Pixels) {
+  drawCircle(console, 200, 246, 36);
+  const Pixels p = lit();
+  EXPECT_EQ(p.size(), 176u);
+  EXPECT_EQ(p.begin()->first, 164);
+  EXPECT_EQ(p.rbegin()->first, 236);
+  EXPECT_TRUE(p.count({200, 220}) && p.count({200, 272}) && p.count({207, 272}));
+}
+
+TEST_F(DrawingTest, CircleOfRadiusZeroIsFourPixels) {
+  drawCircle(console, 50, 60, 0);
+  EXPECT_EQ(lit(), (Pixels{{49, 60}, {51, 60}, {50, 59}, {50, 61}}));
+}
+
+TEST_F(DrawingTest, CirclesThatCannotBeScaledDrawNothing) {
+  for (const int r : {-1, -1000, 6554, 100000, 2147483647}) {
+    drawCircle(console, 320, 175, r);
+    EXPECT_EQ(count(14), 0) << r;
+    EXPECT_EQ(console.drawState().drawPosition, (Point{320, 175}));
+  }
+  drawCircle(console, 100 - 6553, 175, 6553);  // the largest radius whose 100 r^2 fits
+  EXPECT_GT(count(14), 0);
+}
+
+TEST_F(DrawingTest, CircleAtTheEdgeSetsOnlyItsOnScreenPixels) {
+  Screen whole{};
+  traceCircle(whole, 100, 100, 36, 14);
+  drawCircle(console, 0, 100, 36);
+  const Pixels edge = lit();
+  // The same circle moved by 100: every on-screen pixel matches the whole circle's.
+  Pixels expected;
+  for (const auto& [x, y] : pixelsOf(whole, 14)) {
+    if (x - 100 >= 0) expected.emplace(x - 100, y);
+  }
+  EXPECT_EQ(edge, expected);
+}
+
+TEST_F(DrawingTest, FillInsideRadiusTenCircle) {
+  drawCircle(console, 100, 100, 10);
+  paintRegion(console, 100, 100);
+  EXPECT_EQ(count(14), 48 + 199);
+  EXPECT_EQ(console.screen().at(111, 100), 0);
+  EXPECT_EQ(console.screen().at(100, 108), 0);
+}
+
+TEST_F(DrawingTest, FillOnItsOwnColourOrOffScreenChangesNothing) {
+  drawLine(console, 0, 5, 639, 5);
+  const Screen before = console.screen();
+  paintRegion(console, 10, 5);
+  paintRegion(console, 700, 10);
+  paintRegion(console, -1, -1);
+  EXPECT_EQ(console.screen().pixels, before.pixels);
+  EXPECT_EQ(console.drawState().drawPosition, (Point{-1, -1}));
+}
+
+TEST_F(DrawingTest, FillLeaksThroughTheOnePixelGapAtTheEdge) {
+  drawLine(console, 0, 100, 638, 100);
+  paintRegion(console, 5, 50);
+  EXPECT_EQ(count(14), 640 * 350);
+}
+
+TEST_F(DrawingTest, OnlyTheCurrentColourBoundsAFill) {
+  console.setColor(4);
+  drawBox(console, 20, 20, 40, 40);
+  console.setColor(14);
+  drawBox(console, 10, 10, 50, 50);
+  paintRegion(console, 30, 30);
+  EXPECT_EQ(count(4), 0);
+  EXPECT_EQ(count(14), 41 * 41);
+}
+
+TEST_F(DrawingTest, FillPaintsOverText) {
+  console.setColor(7);
+  console.printText("TEKSTI", false);
+  console.setColor(14);
+  paintRegion(console, 300, 300);
+  EXPECT_EQ(count(14), 640 * 350);
+}
+
+TEST_F(DrawingTest, SeedStoreOverflowFinishesWhatItCanThenErrs) {
+  // One-pixel columns between walls, joined by an open row every fourth row:
+  // each open row leaves a seed for nearly every column above and below it,
+  // far more than the store holds.
+  for (int y = 0; y < kScreenHeightPx; ++y) {
+    if (y % 4 == 0) continue;
+    for (int x = 0; x < kScreenWidthPx; x += 2) console.screen().set(x, y, 14);
+  }
+  const int walls = count(14);
+  try {
+    paintRegion(console, 1, 0);
+    FAIL() << "no error";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.code(), 201);
+  }
+  // The seed's row is filled, and the fill went on as far as its store allowed.
+  for (int x = 0; x < 640; ++x) ASSERT_EQ(console.screen().at(x, 0), 14);
+  EXPECT_GT(count(14), walls + 640);
+  EXPECT_LT(count(14), 640 * 350);
+  EXPECT_EQ(console.drawState().drawPosition, (Point{1, 0}));
+}
+
+TEST_F(DrawingTest, RegionNeedingFewSeedsFillsWithoutError) {
+  // The same comb with half the teeth fits in the store.
+  for (int x = 0; x < 640; x += 4) drawLine(console, x, 1, x, 349);
+  drawLine(console, 0, 1, 639, 1);
+  for (int x = 1; x < 640; x += 4) console.screen().set(x, 1, 0);
+  EXPECT_NO_THROW(paintRegion(console, 5, 0));
+  EXPECT_EQ(count(14), 640 * 350);
+}
+
+TEST(DrawingBeforeMode, IsRunTimeError5) {
+  HeadlessHost host;
+  Console console(host);
+  auto code = [](auto&& draw) {
+    try {
+      draw();
+    } catch (const RuntimeError& e) {
+      return e.code();
+    }
+    return 0;
+  };
+  EXPECT_EQ(code([&] { drawLine(console, 0, 0, 1, 1); }), 5);
+  EXPECT_EQ(code([&] { drawBox(console, 0, 0, 1, 1); }), 5);
+  EXPECT_EQ(code([&] { drawCircle(console, 9, 9, 3); }), 5);
+  EXPECT_EQ(code([&] { paintRegion(console, 9, 9); }), 5);
+}
+
+}  // namespace
+}  // namespace orvokki
