@@ -1,0 +1,178 @@
+// Running one replay: the script into the headless host, the program played
+// until it ends or waits with no keys left, then the report.
+#include "tools/replay/Replay.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "console/Errors.h"
+#include "console/ScreenReader.h"
+#include "host/headless/HeadlessHost.h"
+#include "story/Story.h"
+#include "tools/replay/KeyScript.h"
+#include "tools/replay/Png.h"
+
+namespace orvokki::replay {
+
+namespace {
+
+std::string reason() {
+  return std::strerror(errno);
+}
+
+std::string readScript(const Options& options) {
+  if (!options.keysFile) return options.keys;
+  if (*options.keysFile == "-") {
+    return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+  }
+  std::ifstream file(*options.keysFile, std::ios::binary);
+  if (!file) throw UsageError("cannot read the key file " + *options.keysFile + ": " + reason());
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad()) throw UsageError("cannot read the key file " + *options.keysFile);
+  return std::move(text).str();
+}
+
+std::string twoDigits(int n) {
+  return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// The --text form: 25 lines "RR|TEXT".
+std::string screenText(const Screen& screen) {
+  std::string text;
+  for (int row = 1; row <= kRows; ++row) {
+    text += twoDigits(row) + "|" + readRowText(screen, row) + "\n";
+  }
+  return text;
+}
+
+std::string screenAttributes(const Screen& screen) {
+  std::string text;
+  for (int row = 1; row <= kRows; ++row) {
+    text += twoDigits(row) + "|" + readRowAttributes(screen, row) + "\n";
+  }
+  return text;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Writes DIR/KKKK.png and DIR/KKKK.txt for each wait.
+class EveryWait {
+ public:
+  explicit EveryWait(std::filesystem::path dir) : dir_(std::move(dir)) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir_, ec);
+    if (ec || !std::filesystem::is_directory(dir_)) {
+      throw UsageError("cannot make the directory " + dir_.string() +
+                       (ec ? ": " + ec.message() : std::string(": a file is in the way")));
+    }
+  }
+
+  void write(int wait, const Screen& screen) const {
+    char stem[16];
+    std::snprintf(stem, sizeof stem, "%04d", wait);
+    const std::filesystem::path png = dir_ / (std::string(stem) + ".png");
+    std::string error;
+    if (!writePng(screen, png.string(), error)) {
+      throw UsageError("cannot write " + png.string() + ": " + error);
+    }
+    const std::filesystem::path txt = dir_ / (std::string(stem) + ".txt");
+    std::ofstream text(txt, std::ios::binary);
+    text << screenText(screen);
+    text.close();
+    if (!text) throw UsageError("cannot write " + txt.string());
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+int play(const Options& options, std::ostream& out, const Program& program) {
+  if (options.help) {
+    out << usageText();
+    return 0;
+  }
+  std::vector<ScriptEvent> script;
+  try {
+    script = parseKeyScript(readScript(options));
+  } catch (const KeyScriptError& e) {
+    throw UsageError(std::string("bad key script: ") + e.what());
+  }
+  // The files are opened before the run, so that a bad path is reported
+  // before anything is played.
+  File png;
+  if (options.png) {
+    png.reset(std::fopen(options.png->c_str(), "wb"));
+    if (!png) throw UsageError("cannot write " + *options.png + ": " + reason());
+  }
+  std::optional<EveryWait> every;
+  if (options.every) every.emplace(*options.every);
+
+  auto host = std::make_unique<HeadlessHost>(std::move(script));
+  auto console = std::make_unique<Console>(*host);
+  host->onWait = [&](const WaitInfo& info, const Screen& screen) {
+    if (options.trace) {
+      out << "wait " << info.number << " scene=" << info.scene
+          << " kind=" << (info.kind == WaitKind::line ? "line" : "key") << '\n';
+    }
+    if (every) every->write(info.number, screen);
+  };
+
+  int status = 0;
+  try {
+    program(*console);
+    out << "end: finished\n";
+  } catch (const ScriptExhausted&) {
+    out << "end: waiting\n";
+  } catch (const BreakRequested&) {
+    out << "end: break\n";
+  } catch (const RuntimeError& e) {
+    out << "end: error " << e.code() << " at pgm-ctr: " << e.programCounter() << '\n';
+    status = 1;
+  }
+
+  const Screen& screen = console->screen();
+  if (options.text) out << screenText(screen);
+  if (options.attrs) out << screenAttributes(screen);
+  if (options.count) {
+    const Rectangle& r = *options.count;
+    out << "count:";
+    for (const int n : countColours(screen, r.x1, r.y1, r.x2, r.y2)) out << ' ' << n;
+    out << '\n';
+  }
+  if (png) {
+    std::string error;
+    const bool written = writePng(screen, png.get(), error);
+    if (std::fclose(png.release()) != 0 && written) error = reason();
+    if (!written || !error.empty()) throw UsageError("cannot write " + *options.png + ": " + error);
+  }
+  return status;
+}
+
+}  // namespace
+
+int run(const Options& options, std::ostream& out, std::ostream& err, const Program& program) {
+  try {
+    return play(options, out, program);
+  } catch (const UsageError& e) {
+    out.flush();
+    err << "orvokki-replay: " << e.what() << '\n';
+    return 2;
+  }
+}
+
+int run(const Options& options, std::ostream& out, std::ostream& err) {
+  return run(options, out, err, [](Console& console) { runStory(console); });
+}
+
+}  // namespace orvokki::replay

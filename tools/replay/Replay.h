@@ -1,0 +1,61 @@
+// The replay tool: plays the story on the headless host from a key script and
+// reports what the screen shows, as text, colours, pixel counts and PNG
+// pictures. Argument parsing and running are separate so that each can be
+// tested, and the program played is a parameter so that tests can play small
+// programs of their own.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/Console.h"
+
+namespace orvokki::replay {
+
+// Wrong arguments, an unreadable script, a file that cannot be written: the
+// tool cannot do what it was asked. what() is the one-line message.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Rectangle {
+  int x1 = 0;
+  int y1 = 0;
+  int x2 = 0;
+  int y2 = 0;
+};
+
+struct Options {
+  std::string keys;                     // the key script itself, or
+  std::optional<std::string> keysFile;  // the file that holds it ("-" for standard input)
+  bool trace = false;
+  bool text = false;
+  bool attrs = false;
+  std::optional<Rectangle> count;
+  std::optional<std::string> png;
+  std::optional<std::string> every;
+  bool help = false;
+};
+
+// Throws UsageError for an unknown option, a missing or bad value, an option
+// given twice, or more than one key script.
+Options parseArguments(const std::vector<std::string_view>& args);
+
+// One line that says how the tool is called, and the lines that list its options.
+std::string usageText();
+
+using Program = std::function<void(Console&)>;
+
+// Plays `program` (the whole story unless told otherwise) and writes the
+// report to `out`. Returns the exit status: 0 for every end but a run-time
+// error, 1 for a run-time error, 2 for a usage error, with its message on `err`.
+int run(const Options& options, std::ostream& out, std::ostream& err, const Program& program);
+int run(const Options& options, std::ostream& out, std::ostream& err);
+
+}  // namespace orvokki::replay

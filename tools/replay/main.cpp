@@ -1,0 +1,26 @@
+// orvokki-replay: plays the game from a key script on the headless host and
+// reports what the screen shows. See Replay.h.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "tools/replay/Replay.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  int status = 0;
+  try {
+    const orvokki::replay::Options options = orvokki::replay::parseArguments(args);
+    status = orvokki::replay::run(options, std::cout, std::cerr);
+  } catch (const orvokki::replay::UsageError& e) {
+    std::cerr << "orvokki-replay: " << e.what() << '\n';
+    return 2;
+  }
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "orvokki-replay: cannot write the report to standard output\n";
+    return 2;
+  }
+  return status;
+}
