@@ -128,11 +128,11 @@ std::span<const Scene* const> allScenes() {
   return table;
 }
 
-void runStory(Console& console, GameState& state) {
+void runStoryFrom(Console& console, GameState& state, SceneId first) {
   console.setScreenMode();
   console.clearScreen();
   Runner runner(console, state);
-  SceneId current = SceneId::title;
+  SceneId current = first;
   for (;;) {
     const Next next = runner.show(sceneById(current));
     switch (next.kind) {
@@ -148,6 +148,10 @@ void runStory(Console& console, GameState& state) {
         return;
     }
   }
+}
+
+void runStory(Console& console, GameState& state) {
+  runStoryFrom(console, state, SceneId::title);
 }
 
 void runStory(Console& console) {

@@ -14,4 +14,9 @@ void runStory(Console& console);
 // The same, on a given state, for tools that watch the flags.
 void runStory(Console& console, GameState& state);
 
+// The same, starting at `first` instead of the title screen (the screen mode is
+// still set and the screen cleared first). For tests that reach a later
+// episode by presetting the state that the earlier ones would have left.
+void runStoryFrom(Console& console, GameState& state, SceneId first);
+
 }  // namespace orvokki

@@ -51,7 +51,7 @@ class Play {
   // Runs until the script runs out at a wait, or the program ends.
   End run() {
     try {
-      runStory(console, state);
+      runStoryFrom(console, state, start);
       end = End::finished;
     } catch (const ScriptExhausted&) {
       end = End::waiting;
@@ -81,6 +81,8 @@ class Play {
   HeadlessHost host;
   Console console{host};
   GameState state;
+  // Where run() starts; a later scene with a preset `state` skips the episodes before it.
+  SceneId start = SceneId::title;
   End end = End::waiting;
   int errorCode = 0;
 };
