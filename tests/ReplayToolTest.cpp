@@ -1,0 +1,283 @@
+// orvokki-replay run as a program on real roads through the game: what it
+// prints, the files it writes and how it refuses bad command lines.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string shellQuoted(const std::string& arg) {
+  std::string quoted = "'";
+  for (const char c : arg) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class ReplayTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/orvokki-replay-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  ToolRun run(const std::vector<std::string>& args) const {
+    std::string command = shellQuoted(ORVOKKI_REPLAY_BIN);
+    for (const std::string& arg : args) command += " " + shellQuoted(arg);
+    const fs::path errFile = dir_ / "stderr";
+    command += " 2>" + shellQuoted(errFile.string()) + " </dev/null";
+    ToolRun result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+      result.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.err = readFile(errFile);
+    return result;
+  }
+
+  // The lines of the --text report that stand for rows `first` ... `last`.
+  static std::string rows(const std::string& out, int first, int last) {
+    std::istringstream lines(out);
+    std::string line, picked;
+    while (std::getline(lines, line)) {
+      if (line.size() < 3 || line[2] != '|') continue;
+      const int row = std::stoi(line.substr(0, 2));
+      if (row >= first && row <= last) picked += line + "\n";
+    }
+    return picked;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ReplayTool, TitleScreenTextAndPictureColours) {
+  const ToolRun r = run({"--text", "--count", "111", "190", "365", "330"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), "end: waiting\n");
+  EXPECT_EQ(rows(r.out, 1, 3),
+            "01|           Tervetuloa peliin O R V O K K I   4000X7ⁿ\n"
+            "02|\n"
+            "03|           Tämän pelin on suunnitellut ja toteuttanut\n");
+  EXPECT_EQ(rows(r.out, 13, 13), "13|                        (paina näppäintä)\n");
+  // 255 x 141 pixels: the handgun's 763 brown ones on black.
+  EXPECT_NE(r.out.find("\ncount: 35192 0 0 0 0 0 763 0 0 0 0 0 0 0 0 0\n"), std::string::npos)
+      << r.out;
+}
+
+TEST_F(ReplayTool, BriefingRoadWithTraceAndColours) {
+  const ToolRun r = run({"--trace", "--text", "--attrs", "xSepi\n3\n"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find("01|")),
+            "wait 1 scene=title kind=key\n"
+            "wait 2 scene=briefing kind=line\n"
+            "wait 3 scene=briefing kind=line\n"
+            "wait 4 scene=briefing kind=line\n"
+            "end: waiting\n");
+  // "3" is no answer: the briefing again, with the name typed the first time
+  // and no cover-name prompt.
+  // The --text rows come first, then the --attrs rows.
+  const std::size_t attrsAt = r.out.rfind("01|");
+  EXPECT_EQ(rows(r.out.substr(0, attrsAt), 1, 6),
+            "01|Olet agentti Karpo Koivisto\n"
+            "02|\n"
+            "03|Ensimmäinen tehtäväsi on keksiä itsellesi peitenimi\n"
+            "04|Hyvä on Sepi, toinen tehtäväsi on\n"
+            "05|Pelastaa maailma.\n"
+            "06|\n");
+  const std::string attrs = r.out.substr(attrsAt);
+  EXPECT_EQ(rows(attrs, 4, 5), "04|eeee.ee.eeeee.eeeeee.eeeeeeeee.ee" + std::string(47, '.') +
+                                   "\n"
+                                   "05|77777777.77777777." +
+                                   std::string(62, '.') + "\n");
+}
+
+TEST_F(ReplayTool, BackgroundRoadEndsAtItsKeyWait) {
+  const ToolRun r = run({"--trace", "--text", "x{enter}1{enter}"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("wait 4 scene=background kind=key\nend: waiting\n"), std::string::npos)
+      << r.out;
+  EXPECT_EQ(rows(r.out, 11, 13),
+            "11|kurkkiminen. Maailman talous lepää harteillasi. Ei paineita.\n"
+            "12|                      (paina jotain nappia)\n"
+            "13|\n");
+}
+
+TEST_F(ReplayTool, TypeAheadPastFifteenKeysIsLost) {
+  // Twenty keys at once at the title: its wait takes "x", the cover name gets
+  // the fourteen letters that fitted, and the Enter after the burst ends it.
+  const ToolRun r = run({"--text", "{ahead}xABCDEFGHIJKLMNOPQRS{now}\n"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(rows(r.out, 4, 5),
+            "04|Joten anna palaa ABCDEFGHIJKLMN\n"
+            "05|Hyvä on ABCDEFGHIJKLMN, toinen tehtäväsi on\n");
+}
+
+TEST_F(ReplayTool, BreakEndsTheRunAtTheWait) {
+  const ToolRun r = run({"--trace", "--text", "x{break}never typed\n"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find("01|")),
+            "wait 1 scene=title kind=key\nwait 2 scene=briefing kind=line\nend: break\n");
+  EXPECT_EQ(rows(r.out, 3, 3), "03|Ensimmäinen tehtäväsi on keksiä itsellesi peitenimi\n");
+}
+
+TEST_F(ReplayTool, KeysFromAFileWithWindowsLineEnds) {
+  const fs::path keys = dir_ / "road.keys";
+  std::ofstream(keys, std::ios::binary) << "xSepi\r\n3\r\n";
+  const ToolRun fromFile = run({"--text", "--keys-file", keys.string()});
+  const ToolRun fromArgument = run({"--text", "xSepi\n3\n"});
+  ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+  EXPECT_EQ(fromFile.out, fromArgument.out);
+  EXPECT_EQ(rows(fromFile.out, 4, 4), "04|Hyvä on Sepi, toinen tehtäväsi on\n");
+}
+
+// Decodes a PNG with libpng; the pixels as red, green, blue.
+struct DecodedPng {
+  bool ok = false;
+  png_uint_32 width = 0, height = 0, colourMapEntries = 0;
+  bool paletted = false;
+  std::vector<png_byte> rgb;
+};
+
+DecodedPng decodePng(const fs::path& path) {
+  DecodedPng decoded;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return decoded;
+  decoded.width = image.width;
+  decoded.height = image.height;
+  decoded.paletted = (image.format & PNG_FORMAT_FLAG_COLORMAP) != 0;
+  decoded.colourMapEntries = image.colormap_entries;
+  image.format = PNG_FORMAT_RGB;
+  decoded.rgb.resize(PNG_IMAGE_SIZE(image));
+  decoded.ok = png_image_finish_read(&image, nullptr, decoded.rgb.data(), 0, nullptr) != 0;
+  return decoded;
+}
+
+int countRgb(const DecodedPng& png, png_byte red, png_byte green, png_byte blue, int x1, int y1,
+             int x2, int y2) {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      const std::size_t at =
+          3 * (static_cast<std::size_t>(y) * png.width + static_cast<std::size_t>(x));
+      if (png.rgb[at] == red && png.rgb[at + 1] == green && png.rgb[at + 2] == blue) ++n;
+    }
+  }
+  return n;
+}
+
+TEST_F(ReplayTool, PngOfTheFinalScreenDecodes) {
+  const fs::path file = dir_ / "title.png";
+  const ToolRun r = run({"--png", file.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "end: waiting\n");
+  const DecodedPng png = decodePng(file);
+  ASSERT_TRUE(png.ok);
+  EXPECT_EQ(png.width, 640u);
+  EXPECT_EQ(png.height, 350u);
+  EXPECT_TRUE(png.paletted);
+  EXPECT_EQ(png.colourMapEntries, 16u);
+  // The handgun in brown (170, 85, 0), the sign "R&V-SOFTWARE" of row 6 in
+  // light blue (85, 85, 255), nothing in the green the title does not use.
+  EXPECT_EQ(countRgb(png, 170, 85, 0, 111, 190, 365, 330), 763);
+  EXPECT_GT(countRgb(png, 85, 85, 255, 208, 70, 303, 83), 0);
+  EXPECT_EQ(countRgb(png, 0, 170, 0, 0, 0, 639, 349), 0);
+}
+
+TEST_F(ReplayTool, EveryWaitGetsAPictureAndItsText) {
+  const fs::path every = dir_ / "shots" / "road";
+  const ToolRun r = run({"--every", every.string(), "x\n"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(every)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"0001.png", "0001.txt", "0002.png", "0002.txt",
+                                             "0003.png", "0003.txt"}));
+  // Each text is the --text report of a run stopped at that wait.
+  const std::string atTitle = run({"--text", ""}).out;
+  const std::string atChoice = run({"--text", "x\n"}).out;
+  EXPECT_EQ(readFile(every / "0001.txt"), rows(atTitle, 1, 25));
+  EXPECT_EQ(readFile(every / "0003.txt"), rows(atChoice, 1, 25));
+  const DecodedPng png = decodePng(every / "0001.png");
+  ASSERT_TRUE(png.ok);
+  EXPECT_EQ(countRgb(png, 170, 85, 0, 111, 190, 365, 330), 763);
+}
+
+TEST_F(ReplayTool, UsageErrorsExitWithOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;  // a part of the one line
+  };
+  const std::vector<Case> cases = {
+      {{"--frobnicate"}, "unknown option \"--frobnicate\""},
+      {{"--count", "1", "2", "3"}, "--count wants Y2 after it"},
+      {{"--count", "0", "0", "640", "10"}, "x = 640 is off the screen"},
+      {{"--count", "0", "-1", "10", "10"}, "y = -1 is off the screen"},
+      {{"--count", "a", "0", "1", "1"}, "--count wants four whole numbers, not \"a\""},
+      {{"--png"}, "--png wants FILE after it"},
+      {{"--text", "--text"}, "--text given twice"},
+      {{"1", "2"}, "more than one key script"},
+      {{"--keys-file", "k", "1"}, "more than one key script"},
+      {{"1", "--keys-file", "k"}, "--keys-file and a key script"},
+      {{"--keys-file", "/nonexistent/road.keys"},
+       "cannot read the key file /nonexistent/road.keys"},
+      {{"--png", "/nonexistent/title.png"}, "cannot write /nonexistent/title.png"},
+      {{"x€"}, "\"€\" (U+20AC) at character 2 has no code page 437 code"},
+      {{"x{jump}"}, "unknown key name {jump}"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun r = run(c.args);
+    const std::string label = c.args.front() + " ...";
+    EXPECT_EQ(r.status, 2) << label;
+    EXPECT_EQ(r.out, "") << label;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << label << ": " << r.err;
+    EXPECT_EQ(r.err.rfind("orvokki-replay: ", 0), 0u) << label << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << label << ": " << r.err;
+  }
+}
+
+TEST_F(ReplayTool, KeysAfterDoubleDashMayStartWithADash) {
+  const ToolRun r = run({"--text", "--", "-Sepi\n"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(rows(r.out, 5, 5), "05|Hyvä on Sepi, toinen tehtäväsi on\n");
+}
+
+}  // namespace
