@@ -63,7 +63,9 @@ namespace {
 constexpr float kRight = kScreenWidthPx - 1;
 constexpr float kBottom = kScreenHeightPx - 1;
 
-bool offScreen(float x, float y) { return x < 0 || x > kRight || y < 0 || y > kBottom; }
+bool offScreen(float x, float y) {
+  return x < 0 || x > kRight || y < 0 || y > kBottom;
+}
 
 bool beyondSameEdge(float ax, float ay, float bx, float by) {
   return (ax < 0 && bx < 0) || (ax > kRight && bx > kRight) || (ay < 0 && by < 0) ||
@@ -95,7 +97,9 @@ void moveOntoEdge(float& x, float& y, const LineEquation& line) {
   }
 }
 
-int nearestEven(float v) { return static_cast<int>(std::nearbyint(v)); }
+int nearestEven(float v) {
+  return static_cast<int>(std::nearbyint(v));
+}
 
 }  // namespace
 
@@ -119,8 +123,7 @@ void clipAndTraceLine(Screen& screen, int x1, int y1, int x2, int y2, std::uint8
     const bool aOff = offScreen(ax, ay);
     const bool bOff = offScreen(bx, by);
     if (!aOff && !bOff) {
-      traceLine(screen, nearestEven(ax), nearestEven(ay), nearestEven(bx), nearestEven(by),
-                colour);
+      traceLine(screen, nearestEven(ax), nearestEven(ay), nearestEven(bx), nearestEven(by), colour);
       return;
     }
     if (aOff) moveOntoEdge(ax, ay, line);
@@ -166,12 +169,15 @@ void traceCircle(Screen& screen, int cx, int cy, int r, std::uint8_t colour) {
   const std::uint64_t b = s / ury / ury;
   if (b * ury > kMax32 || b * ury * ury > kMax32) return;
 
+  // The centre may lie anywhere, so the points are computed wide.
   auto plot4 = [&](std::int64_t px, std::int64_t py) {
-    const int x = static_cast<int>(px), y = static_cast<int>(py);
-    plot(screen, cx + x, cy + y, colour);
-    plot(screen, cx + x, cy - y, colour);
-    plot(screen, cx - x, cy - y, colour);
-    plot(screen, cx - x, cy + y, colour);
+    const std::int64_t xs[] = {cx + px, cx + px, cx - px, cx - px};
+    const std::int64_t ys[] = {cy + py, cy - py, cy - py, cy + py};
+    for (int i = 0; i < 4; ++i) {
+      if (xs[i] >= 0 && xs[i] < kScreenWidthPx && ys[i] >= 0 && ys[i] < kScreenHeightPx) {
+        screen.set(static_cast<int>(xs[i]), static_cast<int>(ys[i]), colour);
+      }
+    }
   };
   const auto A = static_cast<std::int64_t>(a);
   const auto B = static_cast<std::int64_t>(b);
@@ -237,7 +243,9 @@ class SeedStore {
   std::size_t count_ = 0;
 };
 
-auto i16(int v) { return static_cast<std::int16_t>(v); }
+auto i16(int v) {
+  return static_cast<std::int16_t>(v);
+}
 
 }  // namespace
 

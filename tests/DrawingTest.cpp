@@ -1,6 +1,7 @@
 // Pixel-exact checks of the drawing operations.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -150,6 +151,24 @@ TEST_F(DrawingTest, CirclesThatCannotBeScaledDrawNothing) {
   }
   drawCircle(console, 100 - 6553, 175, 6553);  // the largest radius whose 100 r^2 fits
   EXPECT_GT(count(14), 0);
+}
+
+TEST_F(DrawingTest, ExtremeCoordinatesAreClippedWithoutOverflow) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  drawCircle(console, kMax, kMin, 10);
+  drawCircle(console, kMin, 175, 6000);
+  paintRegion(console, kMax, kMin);
+  EXPECT_EQ(count(14), 0);
+  // Only the box's horizontal edges cross the screen.
+  drawBox(console, kMin, 0, kMax, 349);
+  EXPECT_EQ(count(14), 640 * 2);
+  EXPECT_EQ(console.drawState().drawPosition, (Point{kMax, 349}));
+  console.clearScreen();
+  drawLine(console, kMin, kMin, kMax, kMax);  // cut to (0, 0) ... (349, 349)
+  Pixels diagonal;
+  for (int i = 0; i < 350; ++i) diagonal.emplace(i, i);
+  EXPECT_EQ(lit(), diagonal);
 }
 
 TEST_F(DrawingTest, CircleAtTheEdgeSetsOnlyItsOnScreenPixels) {

@@ -1,0 +1,33 @@
+// A whole road through the story on the headless host, from the title screen
+// to the closing screen.
+#include <benchmark/benchmark.h>
+
+#include "tests/Roads.h"
+#include "tests/StoryHarness.h"
+
+namespace orvokki {
+namespace {
+
+void playRoad(benchmark::State& state, std::string_view road) {
+  for (auto _ : state) {
+    testing::Play play(road);
+    if (play.run() != testing::End::finished) {
+      state.SkipWithError("the road did not reach the end of the story");
+      break;
+    }
+    benchmark::DoNotOptimize(play.console.screen().pixels.data());
+  }
+}
+
+void BM_HappyEnding(benchmark::State& state) {
+  playRoad(state, roads::kHappyEnding);
+}
+BENCHMARK(BM_HappyEnding)->Unit(benchmark::kMillisecond);
+
+void BM_DeathInTheShaft(benchmark::State& state) {
+  playRoad(state, roads::kDeathInTheShaft);
+}
+BENCHMARK(BM_DeathInTheShaft)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvokki
