@@ -17,7 +17,8 @@ constexpr std::uint8_t kPromptColour = 7;
 
 class Runner {
  public:
-  Runner(Console& console, GameState& state) : console_(console), state_(state) {}
+  Runner(Console& console, GameState& state, StoryObserver* observer)
+      : console_(console), state_(state), observer_(observer) {}
 
   // Shows the scene and acts on it; returns where play goes next.
   Next show(const Scene& scene) {
@@ -25,6 +26,7 @@ class Runner {
       return goTo(scene.entryGuard->target);
     }
     console_.setSceneName(sceneName(scene.id));
+    if (observer_) observer_->sceneShown(scene.id);
     if (scene.clearOnEntry) console_.clearScreen();
     printItems(scene.items);
     console_.setColor(kPromptColour);
@@ -78,12 +80,15 @@ class Runner {
     for (const Answer& known : scene.answers) {
       if (known.text != answer) continue;
       for (const Alternative& alternative : known.alternatives) {
-        if (alternative.when.holds(state_)) return run(alternative.outcome);
+        if (!alternative.when.holds(state_)) continue;
+        if (observer_) observer_->outcomeTaken(scene.id, &alternative.outcome);
+        return run(alternative.outcome);
       }
     }
     // The continuation rule: the scene's continuation answer leads on, any
     // other answer shows the scene again.
     if (scene.continuation && answer == scene.continuation->answer) {
+      if (observer_) observer_->outcomeTaken(scene.id, nullptr);
       console_.lineEnd();
       printItems(scene.continuation->text);
       if (!scene.continuation->text.empty()) pressAnyKey(console_);
@@ -107,6 +112,7 @@ class Runner {
 
   Console& console_;
   GameState& state_;
+  StoryObserver* observer_;
 };
 
 }  // namespace
@@ -128,10 +134,10 @@ std::span<const Scene* const> allScenes() {
   return table;
 }
 
-void runStoryFrom(Console& console, GameState& state, SceneId first) {
+void runStoryFrom(Console& console, GameState& state, SceneId first, StoryObserver* observer) {
   console.setScreenMode();
   console.clearScreen();
-  Runner runner(console, state);
+  Runner runner(console, state, observer);
   SceneId current = first;
   for (;;) {
     const Next next = runner.show(sceneById(current));
