@@ -1,0 +1,220 @@
+#include "tools/random-player/RandomPlayer.h"
+
+#include <random>
+#include <string_view>
+
+#include "console/Console.h"
+#include "console/Cp437.h"
+#include "console/Errors.h"
+#include "story/Scene.h"
+#include "story/Story.h"
+
+namespace orvokki {
+
+namespace {
+
+// The skip code of the stuck lift, which no random typing would ever hit.
+constexpr std::string_view kSkipCode = "QBWX73PL)ZMNVCAOLK5UEÖ▓EPQW514%╒äⁿNKCZZZ[]£¥=LV8"_cp;
+
+// The end of a play that the player itself decided on.
+struct PlayLimitReached {};
+
+class RandomHost : public Host, public StoryObserver {
+ public:
+  RandomHost(std::mt19937_64& random, RandomPlayReport& report, const GameState& state,
+             long long budget)
+      : random_(random), report_(report), state_(state), budget_(budget) {}
+
+  bool breakSent() const { return breakSent_; }
+  std::string_view lastScene() const { return lastScene_; }
+
+  void poll(KeyboardInput& input) override {
+    (void)input;
+    if (++itemsSinceWait_ > 100000) {
+      violation("more than 100000 printed items without a wait in " + lastScene_);
+      throw PlayLimitReached{};
+    }
+  }
+
+  void waitReached(const WaitInfo& info, const Screen& screen) override {
+    (void)screen;
+    ++report_.waits;
+    itemsSinceWait_ = 0;
+    kind_ = info.kind;
+    lastScene_.assign(info.scene);
+    if ((flagsBefore_ & ~state_.flags) != 0) violation("a flag went back to 0 in " + lastScene_);
+    flagsBefore_ = state_.flags;
+    if (state_.codeName.empty() && lastScene_ != "title" && lastScene_ != "briefing") {
+      violation("no cover name in " + lastScene_);
+    }
+  }
+
+  void waitForInput(const Screen& screen, KeyboardInput& input) override {
+    (void)screen;
+    if (used_ >= budget_) {
+      // The play has run long enough (it may be on the road that cannot go
+      // on): end it the way a player would.
+      input.requestBreak();
+      breakSent_ = true;
+      return;
+    }
+    if (chance(1, 3000)) {
+      input.requestBreak();
+      breakSent_ = true;
+      return;
+    }
+    if (kind_ == WaitKind::line) {
+      typeLine(input);
+    } else {
+      press(input, anyKey());
+    }
+  }
+
+  void restore() override {}
+
+  void sceneShown(SceneId id) override { report_.scenesShown.insert(id); }
+  void outcomeTaken(SceneId id, const Outcome* outcome) override {
+    (void)id;
+    if (outcome) {
+      report_.outcomesTaken.insert(outcome);
+    } else {
+      report_.continuationTaken = true;
+    }
+    if (outcome && (outcome->sets & bit(Flag::died))) ++report_.deaths;
+  }
+
+ private:
+  bool chance(int inN, int n) { return std::uniform_int_distribution<int>(1, n)(random_) <= inN; }
+  int pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random_); }
+
+  void press(KeyboardInput& input, Keystroke key) {
+    input.push(key);
+    ++used_;
+    ++report_.keystrokes;
+  }
+
+  Keystroke anyKey() {
+    switch (pick(0, 9)) {
+      case 0:
+        return specialKey(static_cast<std::uint8_t>(pick(59, 83)));  // arrows, F-keys, ...
+      case 1:
+        return characterKey(static_cast<std::uint8_t>(pick(1, 255)));
+      default:
+        return characterKey(13);
+    }
+  }
+
+  // One line as a player might type it: mostly an option number, sometimes
+  // with blanks, commas, quotes, editing keys, type-ahead or too much text.
+  void typeLine(KeyboardInput& input) {
+    const int kind = pick(0, 99);
+    std::string text;
+    if (kind < 70) {
+      text.push_back(static_cast<char>('1' + pick(0, 3)));
+    } else if (kind < 75) {
+      text = std::string(static_cast<std::size_t>(pick(0, 3)), ' ') + std::to_string(pick(0, 5));
+      if (chance(1, 2)) text += chance(1, 2) ? ",9" : " ";
+    } else if (kind < 78) {
+      text = "\"" + std::to_string(pick(1, 4)) + "\"";
+    } else if (kind < 80) {
+      text = std::string(kSkipCode);
+      if (chance(1, 3)) text += ' ';
+    } else if (kind < 83) {
+      text = std::string(static_cast<std::size_t>(pick(256, 300)), 'a');
+    } else if (kind < 86) {
+      // A burst of type-ahead, more than the queue holds.
+      for (int i = 0; i < 20; ++i) press(input, chance(1, 4) ? characterKey(13) : anyKey());
+      return;
+    } else if (kind < 95) {
+      // Typing with editing: a digit, a slip, the slip erased.
+      press(input, characterKey(static_cast<std::uint8_t>('0' + pick(0, 9))));
+      switch (pick(0, 3)) {
+        case 0:
+          press(input, characterKey(8));
+          break;
+        case 1:
+          press(input, specialKey(scan::kLeft));
+          break;
+        case 2:
+          press(input, characterKey(27));
+          break;
+        default:
+          press(input, specialKey(scan::kRight));
+          break;
+      }
+      text.push_back(static_cast<char>('1' + pick(0, 3)));
+    } else {
+      for (int i = pick(0, 6); i > 0; --i) text.push_back(static_cast<char>(pick(1, 255)));
+    }
+    // Each key goes in when the editor asks; pushing all at once is type-ahead
+    // that the queue may drop, which the editor must survive too.
+    for (const char c : text) {
+      if (input.size() == KeyboardInput::kCapacity) break;
+      press(input, characterKey(static_cast<std::uint8_t>(c)));
+    }
+    if (input.size() < KeyboardInput::kCapacity) press(input, characterKey(13));
+  }
+
+  void violation(std::string what) { report_.violations.push_back(std::move(what)); }
+
+  std::mt19937_64& random_;
+  RandomPlayReport& report_;
+  const GameState& state_;
+  long long budget_;
+  long long used_ = 0;
+  long long itemsSinceWait_ = 0;
+  bool breakSent_ = false;
+  WaitKind kind_ = WaitKind::key;
+  std::string lastScene_;
+  FlagSet flagsBefore_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> RandomPlayReport::unreached() const {
+  std::vector<std::string> missing;
+  for (const Scene* scene : allScenes()) {
+    if (!scenesShown.count(scene->id)) {
+      missing.push_back("scene " + std::string(sceneName(scene->id)));
+    }
+    for (const Answer& answer : scene->answers) {
+      for (std::size_t i = 0; i < answer.alternatives.size(); ++i) {
+        if (!outcomesTaken.count(&answer.alternatives[i].outcome)) {
+          missing.push_back("outcome " + std::string(sceneName(scene->id)) + " answer " +
+                            std::string(answer.text) + " alternative " + std::to_string(i + 1));
+        }
+      }
+    }
+    if (scene->continuation && !continuationTaken) {
+      missing.push_back("continuation of " + std::string(sceneName(scene->id)));
+    }
+  }
+  return missing;
+}
+
+RandomPlayReport playRandomly(const RandomPlayOptions& options) {
+  RandomPlayReport report;
+  std::mt19937_64 random(options.seed);
+  while (report.keystrokes < options.keystrokes) {
+    GameState state;
+    RandomHost host(random, report, state, options.maxKeysPerPlay);
+    Console console(host);
+    ++report.plays;
+    try {
+      runStoryFrom(console, state, SceneId::title, &host);
+      ++report.finished;
+      if (host.lastScene() != "closing") {
+        report.violations.push_back("the story ended after " + std::string(host.lastScene()));
+      }
+    } catch (const BreakRequested&) {
+      ++report.breaks;
+      if (!host.breakSent()) report.violations.push_back("a break nobody pressed");
+    } catch (const RuntimeError& e) {
+      report.violations.push_back(std::string("run-time error: ") + e.what());
+    } catch (const PlayLimitReached&) {
+    }
+  }
+  return report;
+}
+
+}  // namespace orvokki
