@@ -1,0 +1,19 @@
+// One run of the story on a host: the display is always given back, a break is
+// a normal end and a run-time error is reported after the display is back.
+#pragma once
+
+#include <cstdio>
+
+#include "console/Host.h"
+
+namespace orvokki::app {
+
+// Plays the story once and returns the program's exit status: 0 at the normal
+// end and on break, 1 after a run-time error (whose report goes to `report`).
+int play(Host& host, std::FILE* report);
+
+// The report of a run-time error as written to the terminal: a line end and the
+// report line, in light grey when the stream is a terminal.
+std::string errorReport(int code, int programCounter, bool toTerminal);
+
+}  // namespace orvokki::app

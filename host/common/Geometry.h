@@ -1,0 +1,43 @@
+// Where the 640 x 350 screen goes on a host's output: a 4:3 area centred with
+// black bars, reached by a whole-number pre-scale (every screen pixel the
+// same number of output pixels) followed by one smooth final scale, so that
+// no row or column comes out thicker than its neighbours.
+#pragma once
+
+namespace orvokki::hostgeometry {
+
+constexpr int kAspectWidth = 4;
+constexpr int kAspectHeight = 3;
+// The first window is a whole multiple of this.
+constexpr int kBaseWindowWidth = 640;
+constexpr int kBaseWindowHeight = 480;
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// The largest 4:3 rectangle centred in an output of the given size, in the
+// output's own pixels. Empty for an empty output.
+Rect letterbox(Size output);
+
+// The whole-number factors by which the screen is enlarged before the final
+// scale to `target`: the smallest that reach the target's size in each
+// direction, so the final scale only ever shrinks by less than one screen
+// pixel's worth, and never more than `maxTexture` allows.
+Size preScaleFactors(Size target, Size screen, Size maxTexture);
+
+// The first window size: the largest whole multiple of 640 x 480 that fits in
+// the usable desktop area with room for the window's frame; 640 x 480 at least.
+Size initialWindowSize(Size usableDesktop);
+
+}  // namespace orvokki::hostgeometry

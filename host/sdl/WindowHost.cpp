@@ -1,0 +1,341 @@
+// The window host on SDL. The program's waits block in SDL's event wait; the
+// screen is drawn only when it has changed or the window needs repainting, so
+// a game waiting for a key uses no processor time.
+//
+// Drawing: the 640 x 350 colour indices become a 640 x 350 texture, which is
+// enlarged by whole numbers (each screen pixel an equal block) into a second
+// texture, which is then scaled smoothly into the 4:3 letterbox. The smooth
+// step blends at most one output pixel at each edge, so rows and columns stay
+// even and sharp at any window size.
+#include "host/sdl/WindowHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "console/Errors.h"
+#include "console/Palette.h"
+#include "host/common/Geometry.h"
+#include "host/common/KeyTranslation.h"
+#include "host/sdl/SdlKeys.h"
+
+namespace orvokki {
+
+namespace {
+
+namespace geo = hostgeometry;
+
+constexpr geo::Size kScreenSize{kScreenWidthPx, kScreenHeightPx};
+constexpr int kMinimumWindowWidth = 320;
+constexpr int kMinimumWindowHeight = 240;
+
+// Events the game has no use for: ignoring them keeps the event wait asleep.
+constexpr std::array<Uint32, 12> kIgnoredEvents = {
+    SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
+    SDL_FINGERDOWN,  SDL_FINGERUP,        SDL_FINGERMOTION,  SDL_DROPFILE,
+    SDL_DROPTEXT,    SDL_DROPBEGIN,       SDL_DROPCOMPLETE,  SDL_KEYMAPCHANGED,
+};
+
+constexpr std::array<Uint32, 16> argbPalette() {
+  std::array<Uint32, 16> argb{};
+  for (std::size_t i = 0; i < argb.size(); ++i) {
+    const Rgb c = kPalette[i];
+    argb[i] = 0xFF000000U | (Uint32{c.red} << 16) | (Uint32{c.green} << 8) | Uint32{c.blue};
+  }
+  return argb;
+}
+constexpr std::array<Uint32, 16> kArgbPalette = argbPalette();
+
+bool hasEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
+class SdlWindowHost : public Host {
+ public:
+  ~SdlWindowHost() override { restore(); }
+
+  // Sets up SDL and a hidden window; false with the reason when it cannot.
+  bool open(const WindowOptions& options, std::string& whyNot);
+
+  void enterScreenMode() override;
+  void poll(KeyboardInput& input) override;
+  void waitForInput(const Screen& screen, KeyboardInput& input) override;
+  void restore() override;
+
+ private:
+  void handle(const SDL_Event& event, KeyboardInput& input);
+  void deliver(const KeyTranslator::Output& out, KeyboardInput& input);
+  void toggleFullscreen();
+  bool createTextures();
+  void upload(const Screen& screen);
+  void present();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* source_ = nullptr;     // 640 x 350, one texel per screen pixel
+  SDL_Texture* preScaled_ = nullptr;  // the whole-number enlargement
+  geo::Size preScaledFactors_{};
+  geo::Size maxTexture_{};
+  bool sdlStarted_ = false;
+  bool shownOnce_ = false;    // the window has been shown
+  bool uploaded_ = false;     // `shown_` holds what the source texture holds
+  bool needsRepaint_ = true;  // the window must be drawn again
+  Screen shown_{};
+  KeyTranslator keys_{};
+};
+
+bool SdlWindowHost::open(const WindowOptions& options, std::string& whyNot) {
+  // The game draws only when it has something new; it must not be minimised
+  // when full screen loses the keyboard, and Ctrl+C in the starting terminal
+  // is a closed window (SDL turns SIGINT and SIGTERM into a quit event).
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // A window needs a window system. Without one, SDL would probe further
+  // (and could take over the machine's physical screen from a remote login),
+  // unless the user names a video driver himself.
+  if (!hasEnvironment("DISPLAY") && !hasEnvironment("WAYLAND_DISPLAY") &&
+      !hasEnvironment("SDL_VIDEODRIVER")) {
+    whyNot = "no display available for a window (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    whyNot = std::string("no display available for a window (") + SDL_GetError() + ")";
+    return false;
+  }
+  sdlStarted_ = true;
+  // Without a window system SDL falls back to drivers that draw where nobody
+  // sees it; for the player that is no display at all.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy" || driver.empty()) {
+    whyNot = std::string("no display available for a window (SDL video driver \"") +
+             std::string(driver) + "\" shows nothing)";
+    return false;
+  }
+
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0) {
+    usable = {0, 0, geo::kBaseWindowWidth, geo::kBaseWindowHeight};
+  }
+  const geo::Size size = geo::initialWindowSize({usable.w, usable.h});
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             size.width, size.height, flags);
+  if (window_ == nullptr) {
+    whyNot = std::string("cannot open a window (") + SDL_GetError() + ")";
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, kMinimumWindowWidth, kMinimumWindowHeight);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (renderer_ == nullptr) {
+    whyNot = std::string("cannot draw in a window (") + SDL_GetError() + ")";
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  maxTexture_ = {info.max_texture_width > 0 ? info.max_texture_width : 4096,
+                 info.max_texture_height > 0 ? info.max_texture_height : 4096};
+  for (const Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
+  return true;
+}
+
+void SdlWindowHost::enterScreenMode() {
+  if (shownOnce_) return;
+  if (window_ == nullptr || renderer_ == nullptr || !createTextures()) {
+    throw RuntimeError(5, FailedStep::setScreenMode);
+  }
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  SDL_StartTextInput();
+  shownOnce_ = true;
+  needsRepaint_ = true;
+}
+
+bool SdlWindowHost::createTextures() {
+  if (source_ != nullptr) SDL_DestroyTexture(source_);
+  source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              kScreenWidthPx, kScreenHeightPx);
+  if (source_ == nullptr) return false;
+  SDL_SetTextureScaleMode(source_, SDL_ScaleModeNearest);
+  if (preScaled_ != nullptr) SDL_DestroyTexture(preScaled_);
+  preScaled_ = nullptr;
+  preScaledFactors_ = {};
+  uploaded_ = false;
+  return true;
+}
+
+void SdlWindowHost::upload(const Screen& screen) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(source_, nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < kScreenHeightPx; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * pitch);
+    for (int x = 0; x < kScreenWidthPx; ++x) row[x] = kArgbPalette[screen.at(x, y) & 15U];
+  }
+  SDL_UnlockTexture(source_);
+  shown_ = screen;
+  uploaded_ = true;
+}
+
+void SdlWindowHost::present() {
+  needsRepaint_ = false;
+  int outputWidth = 0;
+  int outputHeight = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) return;
+  const geo::Rect box = geo::letterbox({outputWidth, outputHeight});
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (box.width > 0 && box.height > 0) {
+    const geo::Size factors =
+        geo::preScaleFactors({box.width, box.height}, kScreenSize, maxTexture_);
+    if (preScaled_ == nullptr || !(factors == preScaledFactors_)) {
+      if (preScaled_ != nullptr) SDL_DestroyTexture(preScaled_);
+      preScaled_ =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                            kScreenWidthPx * factors.width, kScreenHeightPx * factors.height);
+      preScaledFactors_ = factors;
+      if (preScaled_ != nullptr) SDL_SetTextureScaleMode(preScaled_, SDL_ScaleModeLinear);
+    }
+    const SDL_Rect target{box.x, box.y, box.width, box.height};
+    if (preScaled_ != nullptr && SDL_SetRenderTarget(renderer_, preScaled_) == 0) {
+      SDL_RenderCopy(renderer_, source_, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, preScaled_, nullptr, &target);
+    } else {
+      // No room for the enlargement: plain scaling still keeps the shape.
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, source_, nullptr, &target);
+    }
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlWindowHost::toggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0U : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+  needsRepaint_ = true;
+}
+
+void SdlWindowHost::deliver(const KeyTranslator::Output& out, KeyboardInput& input) {
+  for (const Keystroke key : out.keys) input.push(key);  // a key finding the queue full is lost
+  if (out.breakRequest) input.requestBreak();
+  if (out.toggleFullscreen) toggleFullscreen();
+}
+
+void SdlWindowHost::handle(const SDL_Event& event, KeyboardInput& input) {
+  switch (event.type) {
+    case SDL_QUIT:
+      input.requestBreak();
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& k = event.key.keysym;
+      // Ctrl+Pause reaches some systems as its own Break key.
+      const Key key = k.sym == SDLK_PAUSE ? Key::pause : sdl::keyOf(k.scancode);
+      deliver(keys_.keyDown(key, sdl::modifiersOf(k.mod), event.key.repeat != 0), input);
+      break;
+    }
+    case SDL_KEYUP: {
+      const SDL_Keysym& k = event.key.keysym;
+      deliver(keys_.keyUp(sdl::keyOf(k.scancode), sdl::altHeldAfter(k.scancode, k.mod)), input);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      deliver(keys_.text(event.text.text), input);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          input.requestBreak();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          keys_.focusLost();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          needsRepaint_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      needsRepaint_ = true;
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      // Every texture is gone: make them again and send the screen anew.
+      if (createTextures()) upload(Screen(shown_));
+      needsRepaint_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlWindowHost::poll(KeyboardInput& input) {
+  if (window_ == nullptr) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) handle(event, input);
+  if (needsRepaint_ && shownOnce_ && uploaded_) present();
+}
+
+void SdlWindowHost::waitForInput(const Screen& screen, KeyboardInput& input) {
+  if (window_ == nullptr) {
+    input.requestBreak();
+    return;
+  }
+  if (!uploaded_ ||
+      std::memcmp(shown_.pixels.data(), screen.pixels.data(), shown_.pixels.size()) != 0) {
+    upload(screen);
+    needsRepaint_ = true;
+  }
+  while (input.empty() && !input.breakRequested()) {
+    if (needsRepaint_) present();
+    SDL_Event event;
+    if (SDL_WaitEvent(&event) == 0) {
+      // The event source has failed: nothing more can arrive, so end as a closed window would.
+      input.requestBreak();
+      break;
+    }
+    handle(event, input);
+    while (SDL_PollEvent(&event) != 0) handle(event, input);
+  }
+  if (needsRepaint_) present();
+}
+
+void SdlWindowHost::restore() {
+  if (!sdlStarted_) return;
+  if (SDL_IsTextInputActive() == SDL_TRUE) SDL_StopTextInput();
+  if (preScaled_ != nullptr) SDL_DestroyTexture(preScaled_);
+  if (source_ != nullptr) SDL_DestroyTexture(source_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  preScaled_ = nullptr;
+  source_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  SDL_ShowCursor(SDL_ENABLE);
+  SDL_Quit();
+  sdlStarted_ = false;
+}
+
+}  // namespace
+
+std::unique_ptr<Host> makeWindowHost(const WindowOptions& options, std::string& whyNot) {
+  auto host = std::make_unique<SdlWindowHost>();
+  if (!host->open(options, whyNot)) return nullptr;
+  return host;
+}
+
+}  // namespace orvokki
