@@ -1,0 +1,43 @@
+// orvokki-icon: writes the game's icon at the given sizes into a directory laid
+// out as an icon theme: DIR/NxN/apps/orvokki.png. Run by the build.
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "tools/icon/IconImage.h"
+#include "tools/icon/TitlePicture.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fputs("usage: orvokki-icon DIR SIZE...\n", stderr);
+    return 2;
+  }
+  try {
+    const orvokki::icon::InkMask picture = orvokki::icon::titlePicture();
+    for (int i = 2; i < argc; ++i) {
+      const std::string_view arg = argv[i];
+      int size = 0;
+      const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), size);
+      if (ec != std::errc() || end != arg.data() + arg.size() || size < 8 || size > 1024) {
+        std::fprintf(stderr, "orvokki-icon: bad size '%s' (8 to 1024 pixels)\n", argv[i]);
+        return 2;
+      }
+      const std::string name = std::to_string(size) + "x" + std::to_string(size);
+      const std::filesystem::path dir = std::filesystem::path(argv[1]) / name / "apps";
+      std::filesystem::create_directories(dir);
+      std::string error;
+      const std::string file = (dir / "orvokki.png").string();
+      if (!orvokki::icon::writePng(orvokki::icon::renderIcon(picture, size), file, error)) {
+        std::fprintf(stderr, "orvokki-icon: cannot write %s: %s\n", file.c_str(), error.c_str());
+        return 1;
+      }
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "orvokki-icon: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
