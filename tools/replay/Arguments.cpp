@@ -46,6 +46,8 @@ class ArgumentReader {
         optionsEnded = true;
       } else if (arg == "--help" || arg == "-h") {
         options_.help = true;
+      } else if (arg == "--version") {
+        options_.version = true;
       } else if (arg == "--trace") {
         flag(options_.trace, arg);
       } else if (arg == "--text") {
@@ -113,6 +115,7 @@ std::string usageText() {
          "  --png FILE              the final screen as a 640 x 350 PNG\n"
          "  --every DIR             DIR/KKKK.png and DIR/KKKK.txt for every wait K\n"
          "  --keys-file FILE        read the key script from FILE (- for standard input)\n"
+         "  --help, --version       show this help or the version and exit\n"
          "Key script: characters are typed as they are, a newline is Enter; {enter} {bs}\n"
          "{tab} {esc} {left} {right} {up} {down} {home} {end} {pgup} {pgdn} {ins} {del}\n"
          "{f1}..{f10} {ctrl-a}..{ctrl-z} {ctrl-enter} {ctrl-bs} {alt-x} {#N} {lbrace}\n"

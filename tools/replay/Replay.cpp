@@ -102,6 +102,10 @@ int play(const Options& options, std::ostream& out, const Program& program) {
     out << usageText();
     return 0;
   }
+  if (options.version) {
+    out << "orvokki-replay " << ORVOKKI_VERSION << '\n';
+    return 0;
+  }
   std::vector<ScriptEvent> script;
   try {
     script = parseKeyScript(readScript(options));

@@ -41,6 +41,7 @@ struct Options {
   std::optional<std::string> png;
   std::optional<std::string> every;
   bool help = false;
+  bool version = false;
 };
 
 // Throws UsageError for an unknown option, a missing or bad value, an option
