@@ -113,4 +113,23 @@ bool altHeldAfter(SDL_Scancode released, Uint16 mod) {
   return held != 0;
 }
 
+KeyTranslator::Output translateEvent(KeyTranslator& translator, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& k = event.key.keysym;
+      // Ctrl+Pause reaches some systems as a Break key of its own.
+      const Key key = k.sym == SDLK_PAUSE ? Key::pause : keyOf(k.scancode);
+      return translator.keyDown(key, modifiersOf(k.mod), event.key.repeat != 0);
+    }
+    case SDL_KEYUP: {
+      const SDL_Keysym& k = event.key.keysym;
+      return translator.keyUp(keyOf(k.scancode), altHeldAfter(k.scancode, k.mod));
+    }
+    case SDL_TEXTINPUT:
+      return translator.text(event.text.text);
+    default:
+      return {};
+  }
+}
+
 }  // namespace orvokki::sdl

@@ -1,5 +1,5 @@
 // The window system's key events in the host's own terms: key positions and
-// held modifiers. Pure functions, usable without a display.
+// held modifiers. Usable without a display.
 #pragma once
 
 #include <SDL.h>
@@ -17,5 +17,8 @@ Modifiers modifiersOf(Uint16 mod);
 
 // After `released` comes up, is an Alt key still held according to `mod`?
 bool altHeldAfter(SDL_Scancode released, Uint16 mod);
+
+// What a key or text event gives (nothing for other events).
+KeyTranslator::Output translateEvent(KeyTranslator& translator, const SDL_Event& event);
 
 }  // namespace orvokki::sdl

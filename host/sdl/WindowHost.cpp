@@ -235,20 +235,10 @@ void SdlWindowHost::handle(const SDL_Event& event, KeyboardInput& input) {
     case SDL_QUIT:
       input.requestBreak();
       break;
-    case SDL_KEYDOWN: {
-      const SDL_Keysym& k = event.key.keysym;
-      // Ctrl+Pause reaches some systems as its own Break key.
-      const Key key = k.sym == SDLK_PAUSE ? Key::pause : sdl::keyOf(k.scancode);
-      deliver(keys_.keyDown(key, sdl::modifiersOf(k.mod), event.key.repeat != 0), input);
-      break;
-    }
-    case SDL_KEYUP: {
-      const SDL_Keysym& k = event.key.keysym;
-      deliver(keys_.keyUp(sdl::keyOf(k.scancode), sdl::altHeldAfter(k.scancode, k.mod)), input);
-      break;
-    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
     case SDL_TEXTINPUT:
-      deliver(keys_.text(event.text.text), input);
+      deliver(sdl::translateEvent(keys_, event), input);
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
