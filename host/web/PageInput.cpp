@@ -1,0 +1,62 @@
+#include "host/web/PageInput.h"
+
+#include <string_view>
+
+namespace orvokki::web {
+
+namespace {
+
+// The fields are NUL-terminated by the page; a full field is taken whole.
+std::string_view field(const char* text, std::size_t size) {
+  std::size_t n = 0;
+  while (n < size && text[n] != '\0') ++n;
+  return {text, n};
+}
+
+Modifiers modifiersOf(std::int32_t flags) {
+  Modifiers mods;
+  mods.shift = (flags & pageflag::kShift) != 0;
+  mods.ctrl = (flags & pageflag::kCtrl) != 0;
+  mods.alt = (flags & pageflag::kAlt) != 0;
+  mods.altGr = (flags & pageflag::kAltGr) != 0;
+  mods.numLock = (flags & pageflag::kNumLock) != 0;
+  return mods;
+}
+
+void deliver(const KeyTranslator::Output& out, KeyboardInput& input) {
+  for (const Keystroke& key : out.keys) input.push(key);
+  if (out.breakRequest) input.requestBreak();
+}
+
+}  // namespace
+
+void PageInput::apply(const PageEvent& event, KeyboardInput& input) {
+  const std::string_view code = field(event.code, sizeof event.code);
+  const std::string_view text = field(event.text, sizeof event.text);
+  switch (event.kind) {
+    case PageEventKind::keyDown: {
+      const Key key = keyFromCodeName(code);
+      deliver(translator_.keyDown(key, modifiersOf(event.flags),
+                                  (event.flags & pageflag::kRepeat) != 0),
+              input);
+      // The character of the key press itself, by the user's layout; the
+      // translator types it only when the press left its character to text.
+      if (!text.empty()) deliver(translator_.text(text), input);
+      break;
+    }
+    case PageEventKind::keyUp:
+      deliver(translator_.keyUp(keyFromCodeName(code), (event.flags & pageflag::kAltHeld) != 0),
+              input);
+      break;
+    case PageEventKind::text:
+      for (const Keystroke& key : translateText(text, 0)) input.push(key);
+      break;
+    case PageEventKind::focusLost:
+      translator_.focusLost();
+      break;
+    case PageEventKind::none:
+      break;
+  }
+}
+
+}  // namespace orvokki::web

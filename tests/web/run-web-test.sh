@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the browser page, then plays it in headless Chromium against the
+# replay tool (page-test.mjs). Usage:
+#   run-web-test.sh SOURCE_DIR WEB_BUILD_DIR REPLAY_BINARY
+set -euo pipefail
+source_dir=$1
+build_dir=$2
+replay=$3
+here=$(cd "$(dirname "$0")" && pwd)
+
+# Debian's Emscripten runs its JavaScript tools on the machine's Node.js, which
+# must be able to find Debian's acorn.
+for modules in /usr/share/nodejs /usr/lib/nodejs; do
+  if [[ -d $modules/acorn ]]; then
+    export NODE_PATH=${NODE_PATH:+$NODE_PATH:}$modules
+    break
+  fi
+done
+
+emcmake cmake -S "$source_dir" -B "$build_dir" -DORVOKKI_WERROR=ON >/dev/null
+cmake --build "$build_dir" -j"$(nproc)"
+for file in index.html orvokki.js orvokki.wasm; do
+  [[ -s $build_dir/web/$file ]] || { echo "the page has no $file" >&2; exit 1; }
+done
+
+(cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
+exec node "$here/page-test.mjs" "$build_dir/web" "$replay" "$source_dir/tests/Roads.h"
