@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "host/sdl/WindowHost.h"
+#include "host/terminal/TerminalHost.h"
 
 namespace orvokki::app {
 
@@ -11,12 +12,18 @@ Surroundings currentSurroundings() {
 }
 
 std::vector<HostKind> hostsToTry(const Options& options, const Surroundings& surroundings) {
-  (void)surroundings;
   switch (options.host) {
     case HostKind::automatic:
+      // The window where there is a display; otherwise the terminal the
+      // program was started from, if it was started from one.
+      if (surroundings.stdinIsTerminal && surroundings.stdoutIsTerminal) {
+        return {HostKind::window, HostKind::terminal};
+      }
       return {HostKind::window};
     case HostKind::window:
       return {HostKind::window};
+    case HostKind::terminal:
+      return {HostKind::terminal};
   }
   return {};
 }
@@ -25,6 +32,8 @@ std::unique_ptr<Host> openHost(HostKind kind, const Options& options, std::strin
   switch (kind) {
     case HostKind::window:
       return makeWindowHost(WindowOptions{.fullscreen = options.fullscreen}, whyNot);
+    case HostKind::terminal:
+      return makeTerminalHost(whyNot);
     case HostKind::automatic:
       break;
   }

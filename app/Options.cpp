@@ -8,6 +8,8 @@ ParseResult parseOptions(const std::vector<std::string_view>& args) {
   for (const std::string_view arg : args) {
     if (arg == "--window") {
       o.host = HostKind::window;
+    } else if (arg == "--terminal") {
+      o.host = HostKind::terminal;
     } else if (arg == "--fullscreen") {
       o.host = HostKind::window;
       o.fullscreen = true;
@@ -31,11 +33,16 @@ std::string usageText() {
          "\n"
          "  --window       show the game in a window\n"
          "  --fullscreen   show the game in a window that fills the screen\n"
+         "  --terminal     play in this terminal, with the pictures as block art\n"
          "  --help         show this help and exit\n"
          "  --version      show the version and exit\n"
          "\n"
          "Alt+Enter switches between window and full screen; Ctrl+Break,\n"
-         "Ctrl+Scroll Lock or closing the window ends the game.\n";
+         "Ctrl+Scroll Lock or closing the window ends the game.\n"
+         "\n"
+         "Without an option the game opens a window where there is a display,\n"
+         "and plays in the terminal otherwise. Terminals have no Ctrl+Break:\n"
+         "there Ctrl+\\ ends the game, and so do a hang-up and SIGTERM.\n";
 }
 
 }  // namespace orvokki::app

@@ -12,6 +12,7 @@ namespace orvokki::app {
 enum class HostKind {
   automatic,
   window,
+  terminal,
 };
 
 struct Options {

@@ -1,0 +1,405 @@
+#include "host/terminal/TerminalHost.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <string>
+#include <string_view>
+
+#include "console/Errors.h"
+#include "console/Palette.h"
+#include "host/terminal/CellArt.h"
+#include "host/terminal/TerminalKeys.h"
+#include "host/terminal/TerminalType.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+namespace orvokki {
+
+namespace {
+
+using terminal::TerminalCell;
+
+// How long the terminal may pause inside an escape sequence: an Esc followed
+// by nothing for this long is the Esc key. Too short to notice.
+constexpr int kEscWaitMs = 30;
+
+// The palette's order of colours in the terminal's 16 (which put red first).
+constexpr std::array<short, 16> kTerminalColour = {0, 4,  2,  6,  1, 5,  3,  7,
+                                                   8, 12, 10, 14, 9, 13, 11, 15};
+
+// Signals reach the program through these: the handler notes the signal and
+// wakes the wait through the pipe. Nothing else in the program is shared with
+// a signal handler.
+volatile std::sig_atomic_t gEndSignal = 0;
+volatile std::sig_atomic_t gResized = 0;
+int gWakeWrite = -1;
+
+extern "C" void onSignal(int signal) {
+  const int savedErrno = errno;
+  if (signal == SIGWINCH) {
+    gResized = 1;
+  } else if (gEndSignal == 0) {
+    gEndSignal = signal;
+  }
+  if (gWakeWrite >= 0) {
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = write(gWakeWrite, &byte, 1);
+  }
+  errno = savedErrno;
+}
+
+constexpr std::array<int, 5> kHandledSignals = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGWINCH};
+
+// Terminal output needs a character set that holds the Finnish letters and the
+// block art. An unset locale ("C") is taken as UTF-8, as every terminal of
+// today is; a locale that names another character set is kept.
+void chooseLocale() {
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+  const char* ctype = std::setlocale(LC_CTYPE, nullptr);
+  if (ctype != nullptr && (std::strcmp(ctype, "C") == 0 || std::strcmp(ctype, "POSIX") == 0)) {
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "C");
+  }
+}
+
+// A character the terminal can show in one column; others become '?'.
+bool showable(char32_t c) {
+  if (c > WCHAR_MAX) return false;
+  const auto wc = static_cast<wchar_t>(c);
+  if (wcwidth(wc) != 1) return false;
+  std::mbstate_t state{};
+  std::array<char, MB_LEN_MAX> bytes{};
+  return std::wcrtomb(bytes.data(), wc, &state) != static_cast<std::size_t>(-1);
+}
+
+class TerminalHost : public Host {
+ public:
+  TerminalHost() = default;
+  TerminalHost(const TerminalHost&) = delete;
+  TerminalHost& operator=(const TerminalHost&) = delete;
+  ~TerminalHost() override { restore(); }
+
+  void enterScreenMode() override;
+  void poll(KeyboardInput& input) override;
+  void waitForInput(const Screen& screen, KeyboardInput& input) override;
+  void restore() override;
+
+ private:
+  enum class ColourMode { direct, sixteen, eight, none };
+
+  void installSignals();
+  void removeSignals();
+  void setUpColours();
+  attr_t attributesOf(const TerminalCell& cell, short& pair);
+  void takeSignals(KeyboardInput& input);
+  void readKeys(KeyboardInput& input);
+  void deliver(const std::vector<terminal::KeyEvent>& events, KeyboardInput& input);
+  void fitToTerminal();
+  void show(const Screen& screen);
+  void showTooSmall();
+
+  bool entered_ = false;
+  bool restored_ = false;
+  SCREEN* curses_ = nullptr;
+  struct termios savedInput_ {};
+  struct termios savedOutput_ {};
+  bool savedInputOk_ = false;
+  bool savedOutputOk_ = false;
+  std::array<struct sigaction, kHandledSignals.size()> savedActions_{};
+  std::array<int, 2> wakePipe_{-1, -1};
+  bool terminalGone_ = false;
+
+  ColourMode colourMode_ = ColourMode::none;
+  bool pairsFromOne_ = true;
+  std::array<bool, 257> pairReady_{};
+
+  terminal::KeyDecoder decoder_;
+  terminal::CellReader reader_;
+  std::array<TerminalCell, static_cast<std::size_t>(kRows* kColumns)> shown_{};
+  bool shownValid_ = false;
+  bool tooSmall_ = false;
+  int linesNow_ = 0;
+  int columnsNow_ = 0;
+};
+
+void TerminalHost::installSignals() {
+  if (pipe(wakePipe_.data()) != 0) throw RuntimeError(5, FailedStep::setScreenMode);
+  for (const int fd : wakePipe_) {
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+  }
+  gEndSignal = 0;
+  gResized = 0;
+  gWakeWrite = wakePipe_[1];
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
+    sigaction(kHandledSignals[i], &action, &savedActions_[i]);
+  }
+}
+
+void TerminalHost::removeSignals() {
+  for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
+    sigaction(kHandledSignals[i], &savedActions_[i], nullptr);
+  }
+  gWakeWrite = -1;
+  for (int& fd : wakePipe_) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+}
+
+void TerminalHost::enterScreenMode() {
+  if (entered_) return;
+  savedInputOk_ = tcgetattr(STDIN_FILENO, &savedInput_) == 0;
+  savedOutputOk_ = tcgetattr(STDOUT_FILENO, &savedOutput_) == 0;
+  // The handlers come first: curses installs its own only where none is set.
+  installSignals();
+  curses_ = newterm(nullptr, stdout, stdin);
+  if (curses_ == nullptr) {
+    removeSignals();
+    throw RuntimeError(5, FailedStep::setScreenMode);
+  }
+  entered_ = true;
+  raw();  // Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+\ come as bytes
+  noecho();
+  nonl();
+  curs_set(0);
+  leaveok(stdscr, TRUE);
+  setUpColours();
+  fitToTerminal();
+}
+
+void TerminalHost::setUpColours() {
+  if (!has_colors() || start_color() != OK) return;
+  if (tigetflag("RGB") > 0 && COLORS >= 0x1000000 && COLOR_PAIRS > 256) {
+    colourMode_ = ColourMode::direct;
+  } else if (COLORS >= 16 && COLOR_PAIRS >= 256) {
+    colourMode_ = ColourMode::sixteen;
+  } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+    colourMode_ = ColourMode::eight;
+  } else {
+    return;
+  }
+  // Pair 0 cannot be set, only assumed: where there are just enough pairs it
+  // stands for light grey on black, the commonest of all.
+  const int pairsNeeded = colourMode_ == ColourMode::eight ? 64 : 256;
+  pairsFromOne_ = COLOR_PAIRS > pairsNeeded;
+  if (!pairsFromOne_) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+}
+
+attr_t TerminalHost::attributesOf(const TerminalCell& cell, short& pair) {
+  pair = 0;
+  const int fg = cell.foreground & 15, bg = cell.background & 15;
+  switch (colourMode_) {
+    case ColourMode::none:
+      // No colours: blanks on a colour show inverse, bright text bold.
+      if (bg != 0) return A_REVERSE;
+      return fg >= 8 ? A_BOLD : A_NORMAL;
+    case ColourMode::eight: {
+      const int f = kTerminalColour[static_cast<std::size_t>(fg)] & 7;
+      const int b = kTerminalColour[static_cast<std::size_t>(bg)] & 7;
+      const int index = pairsFromOne_ ? 1 + f * 8 + b : (f ^ 7) * 8 + b;
+      if (index != 0 && !pairReady_[static_cast<std::size_t>(index)]) {
+        init_pair(static_cast<short>(index), static_cast<short>(f), static_cast<short>(b));
+        pairReady_[static_cast<std::size_t>(index)] = true;
+      }
+      pair = static_cast<short>(index);
+      return fg >= 8 ? A_BOLD : A_NORMAL;
+    }
+    case ColourMode::sixteen:
+    case ColourMode::direct: {
+      const int index = pairsFromOne_ ? 1 + fg * 16 + bg : (fg ^ 7) * 16 + bg;
+      if (index != 0 && !pairReady_[static_cast<std::size_t>(index)]) {
+        if (colourMode_ == ColourMode::direct) {
+          auto rgb = [](int c) {
+            const Rgb& p = kPalette[static_cast<std::size_t>(c)];
+            return (p.red << 16) | (p.green << 8) | p.blue;
+          };
+          init_extended_pair(index, rgb(fg), rgb(bg));
+        } else {
+          init_pair(static_cast<short>(index), kTerminalColour[static_cast<std::size_t>(fg)],
+                    kTerminalColour[static_cast<std::size_t>(bg)]);
+        }
+        pairReady_[static_cast<std::size_t>(index)] = true;
+      }
+      pair = static_cast<short>(index);
+      return A_NORMAL;
+    }
+  }
+  return A_NORMAL;
+}
+
+void TerminalHost::takeSignals(KeyboardInput& input) {
+  if (gEndSignal != 0) input.requestBreak();
+  if (wakePipe_[0] >= 0) {
+    std::array<char, 64> drain{};
+    while (read(wakePipe_[0], drain.data(), drain.size()) > 0) {
+    }
+  }
+}
+
+void TerminalHost::deliver(const std::vector<terminal::KeyEvent>& events, KeyboardInput& input) {
+  for (const terminal::KeyEvent& e : events) {
+    if (e.kind == terminal::KeyEvent::Kind::breakRequest) {
+      input.requestBreak();
+    } else if (!tooSmall_) {
+      // While the game cannot be seen, keys would play it blind: only the
+      // break key counts then.
+      input.push(e.key);
+    }
+  }
+}
+
+void TerminalHost::readKeys(KeyboardInput& input) {
+  std::array<char, 256> bytes{};
+  const ssize_t n = read(STDIN_FILENO, bytes.data(), bytes.size());
+  if (n > 0) {
+    deliver(decoder_.feed({bytes.data(), static_cast<std::size_t>(n)}), input);
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    // The terminal has gone (end of input, or a hang-up without the signal).
+    terminalGone_ = true;
+    input.requestBreak();
+  }
+}
+
+void TerminalHost::poll(KeyboardInput& input) {
+  if (!entered_ || restored_) return;
+  takeSignals(input);
+  // Keys typed while the screen is being printed are queued at once, as on a
+  // keyboard; the terminal's own buffer would otherwise hold any number.
+  for (int round = 0; round < 4 && !terminalGone_; ++round) {
+    struct pollfd fd {
+      STDIN_FILENO, POLLIN, 0
+    };
+    if (::poll(&fd, 1, 0) <= 0 || (fd.revents & (POLLIN | POLLHUP | POLLERR)) == 0) break;
+    readKeys(input);
+  }
+}
+
+void TerminalHost::fitToTerminal() {
+  struct winsize size {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
+  }
+  linesNow_ = LINES;
+  columnsNow_ = COLS;
+  tooSmall_ = linesNow_ < kRows || columnsNow_ < kColumns;
+  shownValid_ = false;
+  bkgdset(' ' | COLOR_PAIR(0));
+  erase();
+  clearok(curscr, TRUE);
+}
+
+void TerminalHost::showTooSmall() {
+  const std::string line1 = "Please make the terminal at least " + std::to_string(kColumns) +
+                            " x " + std::to_string(kRows) + ".";
+  const std::string line2 =
+      "It is " + std::to_string(columnsNow_) + " x " + std::to_string(linesNow_) + " now.";
+  erase();
+  const int width = std::max(columnsNow_, 1);
+  mvaddnstr(0, 0, line1.c_str(), width);
+  if (linesNow_ > 1) mvaddnstr(1, 0, line2.c_str(), width);
+  refresh();
+}
+
+void TerminalHost::show(const Screen& screen) {
+  if (tooSmall_) {
+    showTooSmall();
+    return;
+  }
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const TerminalCell cell = reader_.at(screen, row, column);
+      TerminalCell& was = shown_[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
+      if (shownValid_ && cell == was) continue;
+      was = cell;
+      short pair = 0;
+      const attr_t attributes = attributesOf(cell, pair);
+      const char32_t c = showable(cell.character) ? cell.character : U'?';
+      const std::array<wchar_t, 2> text = {static_cast<wchar_t>(c), L'\0'};
+      cchar_t out{};
+      setcchar(&out, text.data(), attributes, pair, nullptr);
+      mvadd_wch(row - 1, column - 1, &out);
+    }
+  }
+  shownValid_ = true;
+  refresh();
+}
+
+void TerminalHost::waitForInput(const Screen& screen, KeyboardInput& input) {
+  if (!entered_ || restored_) {
+    input.requestBreak();
+    return;
+  }
+  for (;;) {
+    takeSignals(input);
+    if (gResized != 0) {
+      gResized = 0;
+      fitToTerminal();
+    }
+    if (!input.empty() || input.breakRequested() || terminalGone_) {
+      if (terminalGone_) input.requestBreak();
+      if (!input.breakRequested()) show(screen);
+      return;
+    }
+    show(screen);
+    std::array<struct pollfd, 2> fds = {{{STDIN_FILENO, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}}};
+    const int ready = ::poll(fds.data(), fds.size(), decoder_.pending() ? kEscWaitMs : -1);
+    if (ready == 0) {
+      deliver(decoder_.flush(), input);
+    } else if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+      readKeys(input);
+    }
+  }
+}
+
+void TerminalHost::restore() {
+  if (restored_) return;
+  restored_ = true;
+  if (!entered_) return;
+  curs_set(1);
+  endwin();
+  delscreen(curses_);
+  curses_ = nullptr;
+  std::fflush(stdout);
+  if (savedInputOk_) tcsetattr(STDIN_FILENO, TCSADRAIN, &savedInput_);
+  if (savedOutputOk_) tcsetattr(STDOUT_FILENO, TCSADRAIN, &savedOutput_);
+  const int endSignal = gEndSignal;
+  removeSignals();
+  // A program ended by SIGTERM, SIGHUP or SIGINT tells its parent so, once the
+  // terminal is back. SIGQUIT ends like the break key: without a core dump.
+  if (endSignal == SIGTERM || endSignal == SIGHUP || endSignal == SIGINT) {
+    std::signal(endSignal, SIG_DFL);
+    std::raise(endSignal);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Host> makeTerminalHost(std::string& whyNot) {
+  if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1) {
+    whyNot = "standard input and output are not a terminal";
+    return nullptr;
+  }
+  chooseLocale();
+  if (!terminal::terminalTypeUsable(whyNot)) return nullptr;
+  return std::make_unique<TerminalHost>();
+}
+
+}  // namespace orvokki
