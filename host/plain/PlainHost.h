@@ -1,0 +1,25 @@
+// The plain-text host: the game as lines of UTF-8 text with no control
+// sequences at all, and the keys from an input stream, for screen readers,
+// braille displays, scripts and pipes. At every wait it writes what has newly
+// appeared on the screen (see NewText.h and Transcript.h).
+//
+// From a terminal a line is typed in the terminal's own line editing (shown as
+// typed, Backspace works, Enter sends), and at a key wait a single key goes on.
+// From a pipe or a file every character is a key press. The end of the input,
+// Ctrl+C, a hang-up or a termination request are the break: the game ends
+// cleanly and the terminal is left as it was found.
+#pragma once
+
+#include <memory>
+
+#include "console/Host.h"
+
+namespace orvokki {
+
+// Plays on standard input and standard output.
+std::unique_ptr<Host> makePlainHost();
+
+// Plays on the given open descriptors.
+std::unique_ptr<Host> makePlainHost(int inputFd, int outputFd);
+
+}  // namespace orvokki

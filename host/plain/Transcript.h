@@ -1,0 +1,54 @@
+// The plain-text account of a play: at every wait, the text new on the screen
+// as UTF-8 lines; a prompt left open so that typing goes on after it; the line
+// the player typed when nobody else has shown it; and, at a key wait whose
+// screen does not ask for a key in the game's own words, a short request for
+// one. Free of effects: it returns the bytes to write and the host writes them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/Host.h"
+#include "host/plain/NewText.h"
+
+namespace orvokki::plain {
+
+// Written at a key wait when the screen itself does not ask for a key.
+inline constexpr char32_t kKeyRequest[] = U"[paina jotain nappia]";
+
+// Whether a row asks for a key in the game's own words ("JATKA painamalla
+// nappia...", "(paina näppäintä)" and the like).
+bool asksForKey(const std::u32string& line);
+
+// UTF-8 of a line; nothing below 32 ever comes out of it.
+std::string toUtf8(const std::u32string& line);
+
+class Transcript {
+ public:
+  // `typingShown`: what the player types at a line wait is already shown to
+  // the reader (by the terminal's own echo), so it is not written again.
+  explicit Transcript(bool typingShown) : typingShown_(typingShown) {}
+
+  // A wait has been reached; `cursor` is the block cursor of a line wait.
+  std::string atWait(WaitKind kind, const ScreenText& now, CursorPlace cursor,
+                     const std::vector<std::u32string>& pictures);
+  // A key wait wants one more key (the end screens take two).
+  std::string anotherKey() const;
+  // Enter is about to end the line typed at the open prompt; `now` shows it.
+  std::string lineSent(const ScreenText& now, CursorPlace cursor);
+  // The input has ended while a line was being typed; `now` shows it.
+  std::string inputEnded(const ScreenText& now, CursorPlace cursor);
+  // The program ends: an open line is closed.
+  std::string atEnd();
+
+ private:
+  // The text typed since the prompt was written.
+  std::u32string typedText(const ScreenText& now, CursorPlace cursor) const;
+
+  bool typingShown_ = false;
+  ScreenText seen_{};
+  CursorPlace typingFrom_{};  // where typing began at the open prompt
+  bool lineOpen_ = false;
+};
+
+}  // namespace orvokki::plain

@@ -1,0 +1,354 @@
+// The plain-text host on real roads through the story: keys from a pipe or a
+// pseudo-terminal, the text it writes compared line by line.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/Console.h"
+#include "console/Cp437.h"
+#include "console/Errors.h"
+#include "console/Keyboard.h"
+#include "console/ScreenReader.h"
+#include "host/plain/PlainHost.h"
+#include "pictures/Pictures.h"
+#include "story/Story.h"
+#include "tests/StoryHarness.h"
+
+namespace orvokki {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines splitLines(const std::string& text) {
+  Lines lines;
+  std::size_t start = 0;
+  for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
+    lines.push_back(text.substr(start, nl - start));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::string readAll(int fd) {
+  std::string out;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+    out.append(buffer, static_cast<std::size_t>(n));
+  return out;
+}
+
+// Runs the story on the plain host with `keys` (UTF-8) as the whole input and
+// returns everything it wrote. Anything `prepare` does runs before the story,
+// on the same console.
+template <typename Body>
+std::string playOn(std::string_view keys, Body body) {
+  int input[2];
+  EXPECT_EQ(pipe(input), 0);
+  EXPECT_EQ(write(input[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  close(input[1]);
+  std::FILE* output = std::tmpfile();
+  {
+    auto host = makePlainHost(input[0], fileno(output));
+    try {
+      Console console(*host);
+      body(console);
+    } catch (const BreakRequested&) {
+    }
+    host->restore();
+  }
+  close(input[0]);
+  std::fflush(output);
+  lseek(fileno(output), 0, SEEK_SET);
+  std::string text = readAll(fileno(output));
+  std::fclose(output);
+  return text;
+}
+
+std::string play(std::string_view keys, SceneId first = SceneId::title, GameState state = {}) {
+  return playOn(keys, [&](Console& c) { runStoryFrom(c, state, first); });
+}
+
+// The lines after the first one equal to `marker`.
+Lines after(const Lines& lines, const std::string& marker) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == marker) return Lines(lines.begin() + static_cast<long>(i) + 1, lines.end());
+  }
+  ADD_FAILURE() << "no line \"" << marker << "\"";
+  return {};
+}
+
+void expectNoControlBytes(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    ASSERT_TRUE(b >= 32 || b == '\n') << "byte " << int{b} << " at " << i;
+  }
+}
+
+const Lines kTitle = {
+    "           Tervetuloa peliin O R V O K K I   4000X7ⁿ",
+    "",
+    "           Tämän pelin on suunnitellut ja toteuttanut",
+    "",
+    "                          R&V-SOFTWARE",
+    "",
+    "                        (paina näppäintä)",
+    "[kuva: käsiase]",
+};
+
+const Lines kBriefingTop = {
+    "Olet agentti Karpo Koivisto",
+    "",
+    "Ensimmäinen tehtäväsi on keksiä itsellesi peitenimi",
+};
+
+const Lines kBriefingChoice = {
+    "Pelastaa maailma.",
+    "",
+    "Saadaksesi lisätietoja paina 1    (suositus!)",
+    "Aloittaaksesi pelin suoraan paina 2",
+    "",
+};
+
+Lines concat(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+TEST(PlainHost, TitleBriefingAndRedisplayFromAPipe) {
+  const std::string out = play("x\nBond\n3\n2\n");
+  const Lines expected = concat({
+      kTitle,
+      kBriefingTop,
+      {"Joten anna palaa ", "Hyvä on Agentti-man, toinen tehtäväsi on"},
+      kBriefingChoice,
+      // An answer the briefing does not know clears it and shows it again,
+      // without the cover-name prompt.
+      {"MITÄ teet? Bond"},
+      kBriefingTop,
+      {"Hyvä on Agentti-man, toinen tehtäväsi on"},
+      kBriefingChoice,
+      {"MITÄ teet? 3"},
+      kBriefingTop,
+      {"Hyvä on Agentti-man, toinen tehtäväsi on"},
+      kBriefingChoice,
+      {"MITÄ teet? 2", "", "                           E P I S O D E   1", "",
+       "                               - Talo -", "[paina jotain nappia]"},
+  });
+  EXPECT_EQ(splitLines(out), expected);
+  EXPECT_EQ(out.back(), '\n');
+}
+
+TEST(PlainHost, TheEndOfInputClosesTheOpenPrompt) {
+  // The input ends while the cover name is being typed.
+  const std::string out = play("xÄijä");
+  EXPECT_EQ(splitLines(out), concat({kTitle, kBriefingTop, {"Joten anna palaa Äijä"}}));
+  EXPECT_EQ(out.back(), '\n');
+}
+
+TEST(PlainHost, BackgroundScreenSpeaksForItsOwnKeyWait) {
+  const Lines lines = splitLines(play("x\n1\n"));
+  const Lines background = after(lines, "MITÄ teet? 1");
+  ASSERT_EQ(background.size(), 12U);
+  EXPECT_EQ(background.front(),
+            "Kirpputorikauppias Heka Oksanen on riitaantunut naapurinsa Pentti");
+  EXPECT_EQ(background.back(), "                      (paina jotain nappia)");
+}
+
+TEST(PlainHost, FlowerPotBesideItsNarrationIsDescribedOnce) {
+  const std::string out = playOn("1\nk", [](Console& c) {
+    c.setScreenMode();
+    c.clearScreen();
+    c.setColor(7);
+    // As in the office: the prompt on row 8, the narration on rows 10 to 13,
+    // the picture beside it on rows 10 to 16.
+    for (int i = 0; i < 7; ++i) c.printText(" ", true);
+    inputLine(c, "Mitä teet??"_cp, true);
+    c.printText("", true);
+    for (int i = 1; i <= 4; ++i)
+      c.printText("          Kastelet kukkia, rivi " + std::to_string(i), true);
+    c.setScreenMode();
+    c.setColor(6);
+    drawPicture(c, PictureId::flowerPot);
+    pressAnyKey(c);
+  });
+  EXPECT_EQ(splitLines(out),
+            (Lines{"Mitä teet??? 1", "", "[kuva: kukkaruukku]", "          Kastelet kukkia, rivi 1",
+                   "          Kastelet kukkia, rivi 2", "          Kastelet kukkia, rivi 3",
+                   "          Kastelet kukkia, rivi 4", "[paina jotain nappia]"}));
+}
+
+TEST(PlainHost, EveryGlyphComesOutAsItsCharacterNeverAsAControlByte) {
+  const std::string out = playOn("k", [](Console& c) {
+    c.setScreenMode();
+    c.setColor(7);
+    std::string all;
+    for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
+    c.printText(all, true);
+    pressAnyKey(c);
+  });
+  expectNoControlBytes(out);
+  for (const char* symbol : {"☺", "•", "◙", "♪", "←", "⌂", "ä", "▓", "■"}) {
+    EXPECT_NE(out.find(symbol), std::string::npos) << symbol;
+  }
+}
+
+// The window scene's success continues on the same screen into the capture,
+// which runs past the bottom row and scrolls.
+TEST(PlainHost, CaptureSceneContinuesAndScrollsWithoutRereading) {
+  constexpr std::string_view keys = "2\nk3\nk1\nk";
+  // What the screen showed at the two waits, read from the pixels.
+  testing::Play screens(keys);
+  screens.start = SceneId::ep4_window;
+  std::vector<Lines> atWait;
+  screens.host.onWait = [&](const WaitInfo&, const Screen& s) {
+    Lines rows;
+    for (int r = 1; r <= kTextAreaRows; ++r) rows.push_back(readRowText(s, r));
+    atWait.push_back(rows);
+  };
+  screens.run();
+  ASSERT_EQ(screens.scene(), "ep4_captured");
+  ASSERT_GE(atWait.size(), 2U);
+  const Lines& success = atWait[atWait.size() - 2];
+  const Lines& captured = atWait.back();
+  std::size_t lastSuccessRow = success.size();
+  while (success[lastSuccessRow - 1].empty()) --lastSuccessRow;
+  const std::string lastSuccessLine = success[lastSuccessRow - 1];
+  std::size_t movedTo = 0;
+  for (std::size_t r = 0; r < captured.size(); ++r) {
+    if (captured[r] == lastSuccessLine) movedTo = r + 1;
+  }
+  ASSERT_GT(movedTo, 0U);
+  ASSERT_LT(movedTo, lastSuccessRow) << "the capture screen should have scrolled";
+  // The rows below the success text, blank runs as one empty line.
+  Lines expected;
+  for (std::size_t r = movedTo; r < captured.size(); ++r) {
+    if (captured[r].empty() && (expected.empty() || expected.back().empty())) {
+      if (expected.empty()) expected.emplace_back();
+      continue;
+    }
+    expected.push_back(captured[r]);
+  }
+  while (!expected.empty() && expected.back().empty()) expected.pop_back();
+
+  const Lines lines = splitLines(play(keys, SceneId::ep4_window));
+  const Lines rest = after(lines, lastSuccessLine);
+  ASSERT_FALSE(rest.empty());
+  // The success has no key-wait line of its own; the capture scene has.
+  EXPECT_EQ(rest.front(), "[paina jotain nappia]");
+  EXPECT_EQ(Lines(rest.begin() + 1, rest.end()), expected);
+  EXPECT_EQ(expected.back(), "                           PAINA jotain nappia...");
+}
+
+TEST(PlainHost, EndScreensAskForEachOfTheirTwoKeys) {
+  const std::string out = play("kkkk", SceneId::end_screen);
+  const Lines lines = splitLines(out);
+  const Lines closing = after(lines, "                  Kiitos pelaamisesta!");
+  EXPECT_EQ(closing, (Lines{"", "                  R&V-SOFTWARE 1997", "[paina jotain nappia]",
+                            "[paina jotain nappia]"}));
+  // No death line on this road: "The End" stands first.
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "                                   The End");
+  EXPECT_EQ(
+      after(lines, "                                                      Sinä, rakas pelaaja")
+          .front(),
+      "[paina jotain nappia]");
+}
+
+TEST(PlainHost, DeathLineStandsFirstOnTheEndScreen) {
+  GameState dead;
+  dead.set(bit(Flag::died));
+  const Lines lines = splitLines(play("kk", SceneId::end_screen, dead));
+  ASSERT_GE(lines.size(), 3U);
+  EXPECT_EQ(lines[0], "                  - Valitettavasti kuolit, pelaa uudelleen -");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], "                                   The End");
+}
+
+TEST(PlainHost, LongRoadsWriteNoControlBytes) {
+  // Episodes 2 to 4 and the end, as the happy ending plays them.
+  const std::string out = play(
+      "k1\nk2\nk3\nk1\nk3\nk2\nk1\nkk"
+      "k2\nk3\nk1\nk1\nk2\nk1\nk2\nk3\nkk"
+      "k2\nk3\nk1\nkk3\nk3\nk1\nkk"
+      "kkkk",
+      SceneId::ep2_heading);
+  expectNoControlBytes(out);
+  EXPECT_NE(out.find("                  Kiitos pelaamisesta!\n"), std::string::npos);
+}
+
+// A pseudo-terminal stands in for the player's terminal.
+class PlainHostOnTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(tcgetattr(slave_, &before_), 0);
+  }
+  void TearDown() override {
+    close(master_);
+    close(slave_);
+  }
+  void type(std::string_view bytes) const {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  // Reads what the terminal shows until `text` has appeared (or a generous
+  // guard against a hang runs out).
+  bool shows(const std::string& text) {
+    while (seen_.find(text) == std::string::npos) {
+      pollfd p{master_, POLLIN, 0};
+      if (::poll(&p, 1, 10000) <= 0) return false;
+      char buffer[4096];
+      const ssize_t n = read(master_, buffer, sizeof buffer);
+      if (n <= 0) return false;
+      seen_.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+
+  int master_ = -1;
+  int slave_ = -1;
+  termios before_{};
+  std::string seen_;
+};
+
+TEST_F(PlainHostOnTerminal, OneKeyGoesOnAtAKeyWaitAndLinesAreEditedByTheTerminal) {
+  GameState state;
+  std::thread game([&] {
+    auto host = makePlainHost(slave_, slave_);
+    try {
+      Console console(*host);
+      runStoryFrom(console, state, SceneId::title);
+    } catch (const BreakRequested&) {
+    }
+    host->restore();
+  });
+  ASSERT_TRUE(shows("[kuva: käsiase]"));
+  type("\x1b[D");  // no Enter, and an arrow key is one key
+  ASSERT_TRUE(shows("Joten anna palaa "));
+  type(
+      "Bonf\x7f"
+      "d\r");  // the terminal's own erase
+  ASSERT_TRUE(shows("MITÄ teet? "));
+  type("\x04");  // Ctrl+D at the start of a line: the end of input
+  game.join();
+
+  EXPECT_EQ(state.codeName, "Bond");
+  EXPECT_EQ(state.answer(SceneId::briefing), "");
+  // The typed line is the terminal's own echo; the host adds nothing to it.
+  EXPECT_NE(seen_.find("Joten anna palaa Bonf\b \bd\r\n"), std::string::npos) << seen_;
+  termios after{};
+  ASSERT_EQ(tcgetattr(slave_, &after), 0);
+  EXPECT_EQ(after.c_lflag, before_.c_lflag);
+  EXPECT_EQ(after.c_iflag, before_.c_iflag);
+}
+
+}  // namespace
+}  // namespace orvokki
