@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,12 @@ using terminal::TerminalCell;
 // How long the terminal may pause inside an escape sequence: an Esc followed
 // by nothing for this long is the Esc key. Too short to notice.
 constexpr int kEscWaitMs = 30;
+
+// Keys the terminal has sent that the queue has no room for yet wait here, as
+// they would in the terminal's own buffer: a pasted or quickly sent line
+// arrives in one piece and must not lose its end. Past this many, reading
+// stops and the terminal holds the rest.
+constexpr std::size_t kTypedLimit = 4096;
 
 // The palette's order of colours in the terminal's 16 (which put red first).
 constexpr std::array<short, 16> kTerminalColour = {0, 4,  2,  6,  1, 5,  3,  7,
@@ -108,6 +115,7 @@ class TerminalHost : public Host {
   void takeSignals(KeyboardInput& input);
   void readKeys(KeyboardInput& input);
   void deliver(const std::vector<terminal::KeyEvent>& events, KeyboardInput& input);
+  void passTyped(KeyboardInput& input);
   void fitToTerminal();
   void show(const Screen& screen);
   void showTooSmall();
@@ -128,6 +136,7 @@ class TerminalHost : public Host {
   std::array<bool, 257> pairReady_{};
 
   terminal::KeyDecoder decoder_;
+  std::deque<Keystroke> typed_;
   terminal::CellReader reader_;
   std::array<TerminalCell, static_cast<std::size_t>(kRows* kColumns)> shown_{};
   bool shownValid_ = false;
@@ -261,9 +270,14 @@ void TerminalHost::deliver(const std::vector<terminal::KeyEvent>& events, Keyboa
     } else if (!tooSmall_) {
       // While the game cannot be seen, keys would play it blind: only the
       // break key counts then.
-      input.push(e.key);
+      typed_.push_back(e.key);
     }
   }
+  passTyped(input);
+}
+
+void TerminalHost::passTyped(KeyboardInput& input) {
+  while (!typed_.empty() && input.push(typed_.front())) typed_.pop_front();
 }
 
 void TerminalHost::readKeys(KeyboardInput& input) {
@@ -281,9 +295,10 @@ void TerminalHost::readKeys(KeyboardInput& input) {
 void TerminalHost::poll(KeyboardInput& input) {
   if (!entered_ || restored_) return;
   takeSignals(input);
+  passTyped(input);
   // Keys typed while the screen is being printed are queued at once, as on a
-  // keyboard; the terminal's own buffer would otherwise hold any number.
-  for (int round = 0; round < 4 && !terminalGone_; ++round) {
+  // keyboard.
+  for (int round = 0; round < 4 && !terminalGone_ && typed_.size() < kTypedLimit; ++round) {
     struct pollfd fd {
       STDIN_FILENO, POLLIN, 0
     };
@@ -349,6 +364,7 @@ void TerminalHost::waitForInput(const Screen& screen, KeyboardInput& input) {
   }
   for (;;) {
     takeSignals(input);
+    passTyped(input);
     if (gResized != 0) {
       gResized = 0;
       fitToTerminal();
@@ -359,6 +375,8 @@ void TerminalHost::waitForInput(const Screen& screen, KeyboardInput& input) {
       return;
     }
     show(screen);
+    // With the queue empty the held keys have all gone into it, so stdin is
+    // always read here.
     std::array<struct pollfd, 2> fds = {{{STDIN_FILENO, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}}};
     const int ready = ::poll(fds.data(), fds.size(), decoder_.pending() ? kEscWaitMs : -1);
     if (ready == 0) {

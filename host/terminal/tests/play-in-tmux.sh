@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# Plays `orvokki --terminal` in an 80 x 25 window of a private tmux server:
+# sends keys, reads the pane back and checks the screens, the Finnish letters,
+# the block art of the pictures, the editing keys, the break key, the signals,
+# a window made too small, the few bytes a typed key costs, and that the
+# terminal's settings are exactly the same after every end.
+set -euo pipefail
+
+orvokki=${1:?usage: play-in-tmux.sh path/to/orvokki}
+work=$(mktemp -d)
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# A private server of our own, apart from any other run of this test.
+tmx() { tmux -L "orvokki-test-$$" -f "$work/tmux.conf" "$@"; }
+cleanup() { tmx kill-server 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+cat >"$work/tmux.conf" <<'CONF'
+set -g default-terminal tmux-256color
+set -g status off
+set -g escape-time 0
+set -g exit-empty off
+CONF
+
+# Runs the game from a shell that records the terminal settings before and
+# after, the game's process id and its exit status.
+cat >"$work/run.sh" <<RUN
+stty -g >"$work/stty.before"
+sh -c 'echo \$\$ >"$work/pid"; exec "$orvokki" --terminal'
+echo \$? >"$work/status"
+stty -g >"$work/stty.after"
+echo "ORVOKKI-ENDED"
+RUN
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+screen() { tmx capture-pane -p -t play; }
+coloured() { tmx capture-pane -p -e -t play; }
+
+# Waits until the pane shows the text (the game answers within a moment; the
+# limit only keeps a broken build from hanging the test run).
+wait_for() {
+  local text=$1
+  for _ in $(seq 1 100); do
+    if screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  fail "the pane never showed '$text'"
+  screen >&2
+  return 1
+}
+
+keys() { tmx send-keys -t play "$@"; sleep 0.15; }
+literal() { tmx send-keys -t play -l "$1"; sleep 0.15; }
+
+start_game() {
+  rm -f "$work/status" "$work/pid" "$work/stty.before" "$work/stty.after"
+  tmx kill-session -t play 2>/dev/null || true
+  tmx new-session -d -x 80 -y 25 -s play "env -u DISPLAY -u WAYLAND_DISPLAY bash --norc --noprofile"
+  tmx send-keys -t play "clear; sh $work/run.sh" Enter
+  wait_for "Tervetuloa peliin"
+}
+
+# The game has ended: the terminal is as it was and the shell has it back.
+check_ended() {
+  local what=$1 status=$2
+  wait_for "ORVOKKI-ENDED" || return 0
+  [[ $(cat "$work/status") == "$status" ]] || fail "$what: exit status $(cat "$work/status"), not $status"
+  cmp -s "$work/stty.before" "$work/stty.after" || fail "$what: stty -g differs after the game"
+  if screen | grep -qE "Tervetuloa|Joten anna palaa|Mitä teet"; then
+    fail "$what: the game's screen is still showing"
+  fi
+  if [[ $(tmx display -p -t play '#{alternate_on}') != 0 ]]; then
+    fail "$what: the alternate screen was not left"
+  fi
+  if [[ $(tmx display -p -t play '#{cursor_flag}') != 1 ]]; then
+    fail "$what: the cursor was left hidden"
+  fi
+}
+
+# --- Not started from a terminal --------------------------------------------
+if "$orvokki" --terminal </dev/null >/dev/null 2>"$work/err"; then
+  fail "--terminal without a terminal did not fail"
+fi
+grep -qx "orvokki: standard input and output are not a terminal" "$work/err" ||
+  fail "--terminal without a terminal: $(cat "$work/err")"
+
+# --- A road through the title, the briefing and the office -------------------
+start_game
+screen | grep -qF "           Tervetuloa peliin O R V O K K I   4000X7ⁿ" || fail "title line"
+screen | grep -qF "Tämän pelin on suunnitellut ja toteuttanut" || fail "title row 3"
+# The handgun (text rows 14 ... 24) is block art in brown, with no letters in it.
+gun=$(screen | sed -n '14,24p')
+[[ $(grep -o '[▀▄▌▐▖▗▘▝▙▛▜▟▚▞█]' <<<"$gun" | wc -l) -gt 60 ]] || fail "the handgun is not block art"
+grep -q '[A-Za-z0-9]' <<<"$gun" && fail "the handgun's cells show text"
+coloured | sed -n '14,24p' | grep -q $'\e\\[33m' || fail "the handgun is not brown"
+
+keys x
+wait_for "Joten anna palaa"
+# Editing: Backspace, Esc (on its own, as a player presses it) and Ctrl+C,
+# which is a character here and shows as its glyph.
+literal "qx"
+keys BSpace
+screen | grep -q "Joten anna palaa q *$" || fail "Backspace did not erase"
+keys C-c
+screen | grep -qF "Joten anna palaa q♥" || fail "Ctrl+C is not byte 3 shown as its glyph"
+keys Escape
+sleep 0.2
+screen | grep -q "Joten anna palaa *$" || fail "Esc did not erase the line"
+literal "Jää"
+coloured | grep -qF $'Joten anna palaa Jää\e[107m \e[40m' || fail "no inverse block cursor after the name"
+keys Enter
+wait_for "Hyvä on Jää, toinen tehtäväsi on"
+screen | grep -qF "Aloittaaksesi pelin suoraan paina 2" || fail "briefing options"
+
+# One typed key costs a few bytes, not a repaint of the screen.
+tmx pipe-pane -o -t play "cat >>$work/output"
+sleep 0.2
+literal "2"
+sleep 0.3
+tmx pipe-pane -t play
+bytes=$(wc -c <"$work/output")
+[[ $bytes -gt 0 && $bytes -lt 64 ]] || fail "typing one key wrote $bytes bytes"
+keys Enter
+wait_for "E P I S O D E   1"
+keys x
+wait_for "1) Kastelet kukat"
+literal "1"
+keys Enter
+wait_for "Astelet ikkunan luo ja kastelet kukat"
+# The flower pot: block art in the margin, in red, yellow, green and brown,
+# beside narration that stays whole.
+pot=$(screen | sed -n '10,16p' | cut -c1-10)
+[[ $(grep -o '[▀▄▌▐▖▗▘▝▙▛▜▟▚▞█]' <<<"$pot" | wc -l) -gt 8 ]] || fail "the flower pot is not block art"
+pot_colours=$(coloured | sed -n '10,16p')
+for sgr in '31m' '93m' '32m' '33m'; do
+  grep -qE $'\e\\[(4|10)?'"${sgr#3}"'|'$'\e\\['"$sgr" <<<"$pot_colours" || fail "flower pot colour $sgr missing"
+done
+screen | sed -n '10,16p' | grep -qF "  käsikirja neuvoo. Kukkien seasta paljastuu yllättäen ulko-oven" ||
+  fail "the narration beside the flower pot"
+
+# On to the lift, where the skip code's characters must all come through.
+keys x
+wait_for "3) Lähdet tapaamaan Hekaa"
+literal "3"
+keys Enter
+keys x
+wait_for "1) Menet hissillä"
+literal "1"
+keys Enter
+keys x
+wait_for "Painat hätä nappulaa"
+literal "QBWX73PL)ZMNVCAOLK5UEÖ▓EPQW514%╒äⁿNKCZZZ[]£¥=LV8"
+keys Enter
+wait_for "EI PERKELE KEKSIT SALAKOODIN"
+
+# The break key.
+keys 'C-\'
+check_ended "break with Ctrl+\\" 0
+
+# --- Signals at a prompt -----------------------------------------------------
+for signal in TERM HUP QUIT; do
+  start_game
+  keys x
+  wait_for "Joten anna palaa"
+  kill -s "$signal" "$(cat "$work/pid")"
+  case $signal in
+    TERM) expected=143 ;;
+    HUP) expected=129 ;;
+    QUIT) expected=0 ;;
+  esac
+  check_ended "SIG$signal" "$expected"
+done
+
+# --- A window too small, then large again ------------------------------------
+start_game
+tmx resize-window -t play -x 60 -y 20
+wait_for "Please make the terminal at least 80 x 25."
+screen | grep -qF "It is 60 x 20 now." || fail "the too-small message gives the size"
+keys x  # not played blind
+tmx resize-window -t play -x 100 -y 30
+wait_for "Tervetuloa peliin"
+screen | grep -qF "Joten anna palaa" && fail "a key pressed while too small was played"
+keys x
+wait_for "Joten anna palaa"
+keys 'C-\'
+check_ended "break after resizing" 0
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "all terminal checks passed"
