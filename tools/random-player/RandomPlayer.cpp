@@ -1,5 +1,7 @@
 #include "tools/random-player/RandomPlayer.h"
 
+#include <deque>
+#include <deque>
 #include <random>
 #include <string_view>
 
@@ -58,15 +60,25 @@ class RandomHost : public Host, public StoryObserver {
       breakSent_ = true;
       return;
     }
+    if (!pending_.empty()) {
+      feedPending(input);
+      return;
+    }
     if (chance(1, 3000)) {
       input.requestBreak();
       breakSent_ = true;
       return;
     }
-    if (kind_ == WaitKind::line) {
-      typeLine(input);
-    } else {
-      press(input, anyKey());
+    if (pending_.empty()) {
+      if (kind_ == WaitKind::line) {
+        planLine(input);
+      } else {
+        pending_.push_back(anyKey());
+      }
+    }
+    if (!pending_.empty()) {
+      press(input, pending_.front());
+      pending_.pop_front();
     }
   }
 
@@ -106,7 +118,9 @@ class RandomHost : public Host, public StoryObserver {
 
   // One line as a player might type it: mostly an option number, sometimes
   // with blanks, commas, quotes, editing keys, type-ahead or too much text.
-  void typeLine(KeyboardInput& input) {
+  // The keys are typed one at a time as the editor asks for them, except a
+  // burst of type-ahead, which goes into the queue at once.
+  void planLine(KeyboardInput& input) {
     const int kind = pick(0, 99);
     std::string text;
     if (kind < 70) {
@@ -127,32 +141,38 @@ class RandomHost : public Host, public StoryObserver {
       return;
     } else if (kind < 95) {
       // Typing with editing: a digit, a slip, the slip erased.
-      press(input, characterKey(static_cast<std::uint8_t>('0' + pick(0, 9))));
+      pending_.push_back(characterKey(static_cast<std::uint8_t>('0' + pick(0, 9))));
       switch (pick(0, 3)) {
         case 0:
-          press(input, characterKey(8));
+          pending_.push_back(characterKey(8));
           break;
         case 1:
-          press(input, specialKey(scan::kLeft));
+          pending_.push_back(specialKey(scan::kLeft));
           break;
         case 2:
-          press(input, characterKey(27));
+          pending_.push_back(characterKey(27));
           break;
         default:
-          press(input, specialKey(scan::kRight));
+          pending_.push_back(specialKey(scan::kRight));
           break;
       }
       text.push_back(static_cast<char>('1' + pick(0, 3)));
     } else {
       for (int i = pick(0, 6); i > 0; --i) text.push_back(static_cast<char>(pick(1, 255)));
     }
-    // Each key goes in when the editor asks; pushing all at once is type-ahead
-    // that the queue may drop, which the editor must survive too.
-    for (const char c : text) {
-      if (input.size() == KeyboardInput::kCapacity) break;
-      press(input, characterKey(static_cast<std::uint8_t>(c)));
+    // The line goes in as type-ahead, as much as the queue holds; the rest
+    // follows when the editor asks for more, so that a line longer than the
+    // queue (the skip code) still arrives whole.
+    for (const char c : text) pending_.push_back(characterKey(static_cast<std::uint8_t>(c)));
+    pending_.push_back(characterKey(13));
+    feedPending(input);
+  }
+
+  void feedPending(KeyboardInput& input) {
+    while (!pending_.empty() && input.size() < KeyboardInput::kCapacity) {
+      press(input, pending_.front());
+      pending_.pop_front();
     }
-    if (input.size() < KeyboardInput::kCapacity) press(input, characterKey(13));
   }
 
   void violation(std::string what) { report_.violations.push_back(std::move(what)); }
@@ -167,6 +187,7 @@ class RandomHost : public Host, public StoryObserver {
   WaitKind kind_ = WaitKind::key;
   std::string lastScene_;
   FlagSet flagsBefore_ = 0;
+  std::deque<Keystroke> pending_;  // the rest of a line that did not fit in the queue
 };
 
 }  // namespace
