@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "host/plain/PlainHost.h"
 #include "host/sdl/WindowHost.h"
 #include "host/terminal/TerminalHost.h"
 
@@ -24,6 +25,8 @@ std::vector<HostKind> hostsToTry(const Options& options, const Surroundings& sur
       return {HostKind::window};
     case HostKind::terminal:
       return {HostKind::terminal};
+    case HostKind::plain:
+      return {HostKind::plain};
   }
   return {};
 }
@@ -34,6 +37,8 @@ std::unique_ptr<Host> openHost(HostKind kind, const Options& options, std::strin
       return makeWindowHost(WindowOptions{.fullscreen = options.fullscreen}, whyNot);
     case HostKind::terminal:
       return makeTerminalHost(whyNot);
+    case HostKind::plain:
+      return makePlainHost();
     case HostKind::automatic:
       break;
   }

@@ -10,6 +10,8 @@ ParseResult parseOptions(const std::vector<std::string_view>& args) {
       o.host = HostKind::window;
     } else if (arg == "--terminal") {
       o.host = HostKind::terminal;
+    } else if (arg == "--plain") {
+      o.host = HostKind::plain;
     } else if (arg == "--fullscreen") {
       o.host = HostKind::window;
       o.fullscreen = true;
@@ -34,6 +36,7 @@ std::string usageText() {
          "  --window       show the game in a window\n"
          "  --fullscreen   show the game in a window that fills the screen\n"
          "  --terminal     play in this terminal, with the pictures as block art\n"
+         "  --plain        play as plain lines of text, for screen readers and pipes\n"
          "  --help         show this help and exit\n"
          "  --version      show the version and exit\n"
          "\n"

@@ -13,6 +13,7 @@ enum class HostKind {
   automatic,
   window,
   terminal,
+  plain,
 };
 
 struct Options {

@@ -27,6 +27,7 @@ TEST(Options, ChooseHowTheScreenIsShown) {
       {"window", {"--window"}, HostKind::window, false, false, false},
       {"fullscreen is a window", {"--fullscreen"}, HostKind::window, true, false, false},
       {"both", {"--window", "--fullscreen"}, HostKind::window, true, false, false},
+      {"plain text", {"--plain"}, HostKind::plain, false, false, false},
       {"help", {"--help"}, HostKind::automatic, false, true, false},
       {"short help", {"-h"}, HostKind::automatic, false, true, false},
       {"version", {"--version"}, HostKind::automatic, false, false, true},

@@ -34,7 +34,8 @@ extern "C" void onStopSignal(int) {
 // program has been stopped and continued.
 extern "C" void onContinue(int) {}
 
-constexpr std::array<int, 3> kStopSignals = {SIGINT, SIGTERM, SIGHUP};
+// Ctrl+C and Ctrl+\ at the terminal, a hang-up, a termination request.
+constexpr std::array<int, 4> kStopSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 constexpr int kEscapeWaitMs = 40;  // the rest of an escape sequence arrives within this
 
 // The block cursor of line input: a blank cell inverted, every pixel white.

@@ -6,7 +6,7 @@
 // From a terminal a line is typed in the terminal's own line editing (shown as
 // typed, Backspace works, Enter sends), and at a key wait a single key goes on.
 // From a pipe or a file every character is a key press. The end of the input,
-// Ctrl+C, a hang-up or a termination request are the break: the game ends
+// Ctrl+C, Ctrl+\, a hang-up or a termination request are the break: the game ends
 // cleanly and the terminal is left as it was found.
 #pragma once
 
