@@ -141,7 +141,7 @@ Scene corridor() {
                       "          Ryntäät porraskäytävään täyttä vauhtia ja törmäät kolmeen"_cp,
                       "          remonttimieheen, jotka ovat ilmestyneet sinne yön aikana kuin"_cp,
                       "          sienet sateella. Portaikko on purettu viimeistä askelmaa myöten."_cp,
-                      "          Ulos on päästävä jotain toista kautta."_cp,
+                      "          Ulos on päästävä jotakin muuta kautta."_cp,
                   })),
               {"3",
                {{whenSet(Flag::torchTaken | Flag::emergencyButtonPressed),
@@ -239,7 +239,7 @@ Scene shaft() {
                   "2",
                   lines({
                       "          Opit kauan sitten, että ripaska nopeuttaa aivojen toimintaa."_cp,
-                      "          Kesken parhaan tanssin hissi alkaa kuitenkin täristä, kuuluu"_cp,
+                      "          Kesken kiihkeimmän tanssin hissi alkaa kuitenkin täristä, kuuluu"_cp,
                       "          valtava RAKS, ja vaijerit irtoavat silmänräpäyksessä. Ajatuksesi"_cp,
                       "          kulkevat nyt todella nopeasti, ja niin kuljet sinäkin: syöksyt"_cp,
                       "          huimaa vauhtia kohti kuilun pohjaa."_cp,
@@ -286,7 +286,7 @@ Scene crash() {
                  tell(
                      lines({
                          "          Viisikymmentäkolme vuotta myöhemmin iltapäivälehden etusivu"_cp,
-                         "          kertoo: \"HISSIKUILUSTA LÖYTYI MIEHEN LUURANKO HENKSELEISSÄÄN\"."_cp,
+                         "          kertoo: \"MIEHEN LUURANKO ROIKKUI HISSIKUILUSSA HENKSELEISTÄÄN!\""_cp,
                          "          Asiantuntijat epäilevät, että löydöllä on yhteys viime aikojen"_cp,
                          "          lukuisiin avaruushirvihavaintoihin. Henkselien valmistaja ei"_cp,
                          "          halua kommentoida asiaa."_cp,
@@ -322,7 +322,7 @@ Scene roof() {
                 {always(),
                  tell(
                      lines({
-                         "          Hyppäät. Loppu onkin sitten historiaa, eikä siitä sen enempää."_cp,
+                         "          Hyppäät. Loppu onkin sitten sanomattakin selvää."_cp,
                          "          Olisit ehkä sittenkin voinut jättää jutun muille ja jäädä kotiin"_cp,
                          "          kutomaan villasukkia."_cp,
                      }),
