@@ -9,11 +9,18 @@ namespace {
 constexpr int kFrameWidthPx = 32;
 constexpr int kFrameHeightPx = 64;
 
+// The whole factor nearest in proportion to target / screen: of the two around
+// it, the one that leaves the final smooth scale closer to 1:1.
 int factor(int target, int screen, int maxTexture) {
-  if (screen <= 0) return 1;
-  const int wanted = std::max(1, (target + screen - 1) / screen);
+  if (screen <= 0 || target <= screen) return 1;
+  const int below = target / screen;
+  const int above = below + 1;
+  const long long t = target;
+  const long long s = screen;
+  // target / screen < sqrt(below * above), without roots.
+  const int nearest = t * t < s * s * below * above ? below : above;
   const int allowed = std::max(1, maxTexture / screen);
-  return std::min(wanted, allowed);
+  return std::min(nearest, allowed);
 }
 }  // namespace
 

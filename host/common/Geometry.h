@@ -31,9 +31,10 @@ struct Rect {
 Rect letterbox(Size output);
 
 // The whole-number factors by which the screen is enlarged before the final
-// scale to `target`: the smallest that reach the target's size in each
-// direction, so the final scale only ever shrinks by less than one screen
-// pixel's worth, and never more than `maxTexture` allows.
+// smooth scale to `target`: in each direction the whole number nearest in
+// proportion to the scale needed, so that the smooth scale stays close to 1:1
+// and blends about one output pixel at each edge; never more than `maxTexture`
+// allows.
 Size preScaleFactors(Size target, Size screen, Size maxTexture);
 
 // The first window size: the largest whole multiple of 640 x 480 that fits in

@@ -82,6 +82,7 @@ class SdlWindowHost : public Host {
   geo::Size preScaledFactors_{};
   geo::Size maxTexture_{};
   bool sdlStarted_ = false;
+  bool startFullscreen_ = false;
   bool shownOnce_ = false;    // the window has been shown
   bool uploaded_ = false;     // `shown_` holds what the source texture holds
   bool needsRepaint_ = true;  // the window must be drawn again
@@ -123,7 +124,7 @@ bool SdlWindowHost::open(const WindowOptions& options, std::string& whyNot) {
   }
   const geo::Size size = geo::initialWindowSize({usable.w, usable.h});
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  startFullscreen_ = options.fullscreen;
   window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              size.width, size.height, flags);
   if (window_ == nullptr) {
@@ -292,6 +293,14 @@ void SdlWindowHost::waitForInput(const Screen& screen, KeyboardInput& input) {
   }
   while (input.empty() && !input.breakRequested()) {
     if (needsRepaint_) present();
+    if (startFullscreen_) {
+      // Full screen is entered the way Alt+Enter enters it, once the window has
+      // been shown and drawn: a window created full screen can be given its
+      // size by the window manager without the renderer hearing of it.
+      startFullscreen_ = false;
+      toggleFullscreen();
+      continue;
+    }
     SDL_Event event;
     if (SDL_WaitEvent(&event) == 0) {
       // The event source has failed: nothing more can arrive, so end as a closed window would.

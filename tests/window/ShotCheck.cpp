@@ -1,0 +1,236 @@
+// Checks a screenshot of the game's window against the screen the story shows
+// for the same keys on the headless host: the screen must fill the largest
+// centred 4:3 area with black bars around it, every screen pixel must show its
+// colour, and the edges between pixels must sit where an exact 4:3 scale puts
+// them, each blended over at most about one output pixel (sharp, even rows and
+// columns).
+//
+// Usage: window-shot-check SHOT.png KEYS
+//   KEYS is UTF-8, "\n" being Enter; the story is played with them on the
+//   headless host until it waits for more.
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "console/Console.h"
+#include "console/Cp437.h"
+#include "console/Errors.h"
+#include "console/Palette.h"
+#include "host/headless/HeadlessHost.h"
+#include "story/Story.h"
+
+namespace {
+
+using namespace orvokki;
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char* at(int x, int y) const {
+    return &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                 static_cast<std::size_t>(x)) *
+                3];
+  }
+};
+
+bool readPng(const char* path, Image& image) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&png, path) == 0) return false;
+  png.format = PNG_FORMAT_RGB;
+  image.width = static_cast<int>(png.width);
+  image.height = static_cast<int>(png.height);
+  image.rgb.resize(PNG_IMAGE_SIZE(png));
+  return png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr) != 0;
+}
+
+Screen referenceScreen(const std::string& utf8Keys) {
+  std::string keys;
+  std::size_t pos = 0;
+  while (pos < utf8Keys.size()) {
+    const auto c = decodeUtf8(utf8Keys, pos);
+    if (!c) throw std::runtime_error("malformed UTF-8 in the keys");
+    if (*c == U'\n') {
+      keys.push_back('\r');
+    } else if (const auto b = unicodeToCp437(*c)) {
+      keys.push_back(static_cast<char>(*b));
+    }
+  }
+  HeadlessHost host;
+  host.addKeys(keys);
+  Console console(host);
+  try {
+    runStory(console);
+  } catch (const ScriptExhausted&) {
+  }
+  return console.screen();
+}
+
+double distance2(const unsigned char* p, const Rgb& c) {
+  const double dr = p[0] - c.red;
+  const double dg = p[1] - c.green;
+  const double db = p[2] - c.blue;
+  return dr * dr + dg * dg + db * db;
+}
+
+int nearestColour(const unsigned char* p) {
+  int best = 0;
+  for (int i = 1; i < 16; ++i) {
+    if (distance2(p, kPalette[static_cast<std::size_t>(i)]) <
+        distance2(p, kPalette[static_cast<std::size_t>(best)])) {
+      best = i;
+    }
+  }
+  return best;
+}
+
+// How far an output pixel is from colour a towards colour b, 0 ... 1.
+double towards(const unsigned char* p, const Rgb& a, const Rgb& b) {
+  const double d[3] = {double(b.red) - a.red, double(b.green) - a.green, double(b.blue) - a.blue};
+  const double v[3] = {double(p[0]) - a.red, double(p[1]) - a.green, double(p[2]) - a.blue};
+  const double t =
+      (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / (d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  return std::clamp(t, 0.0, 1.0);
+}
+
+struct EdgeStats {
+  int edges = 0;
+  double worstOffsetPx = 0;
+  double blendedPixels = 0;
+};
+
+// Measures the edges between screen rows (or columns when `across`) where two
+// rows of one colour meet two rows of another.
+void measureEdges(const Image& shot, const Screen& ref, double left, double top, double sx,
+                  double sy, bool across, EdgeStats& stats) {
+  const int lines = across ? kScreenWidthPx : kScreenHeightPx;
+  const int along = across ? kScreenHeightPx : kScreenWidthPx;
+  const double scale = across ? sx : sy;
+  for (int e = 2; e + 1 < lines; ++e) {
+    for (int u = 1; u + 1 < along; ++u) {
+      auto refAt = [&](int line, int v) { return across ? ref.at(line, v) : ref.at(v, line); };
+      const int a = refAt(e - 2, u);
+      const int b = refAt(e, u);
+      if (a == b) continue;
+      // A straight piece of edge: two lines of one colour meet two of the
+      // other here and beside it, so nothing else blends into the measurement.
+      bool straight = true;
+      for (int v = u - 1; v <= u + 1; ++v) {
+        straight = straight && refAt(e - 2, v) == a && refAt(e - 1, v) == a && refAt(e, v) == b &&
+                   refAt(e + 1, v) == b;
+      }
+      if (!straight) continue;
+      const double expected = (across ? left : top) + e * scale;
+      const double middle = across ? top + (u + 0.5) * sy : left + (u + 0.5) * sx;
+      const int fixedPx = static_cast<int>(std::floor(middle));
+      const int first = static_cast<int>(std::floor(expected - 1.5 * scale));
+      const int last = static_cast<int>(std::floor(expected + 1.5 * scale));
+      double aPixels = 0;
+      int blended = 0;
+      for (int q = first; q <= last; ++q) {
+        const unsigned char* p = across ? shot.at(q, fixedPx) : shot.at(fixedPx, q);
+        const double t = towards(p, kPalette[static_cast<std::size_t>(a)],
+                                 kPalette[static_cast<std::size_t>(b)]);
+        aPixels += 1 - t;
+        if (t > 0.1 && t < 0.9) ++blended;
+      }
+      const double measured = first + aPixels;
+      stats.worstOffsetPx = std::max(stats.worstOffsetPx, std::abs(measured - expected));
+      stats.blendedPixels += blended;
+      ++stats.edges;
+    }
+  }
+}
+
+int check(const Image& shot, const Screen& ref) {
+  // The largest 4:3 area, centred.
+  double w = shot.width;
+  double h = shot.height;
+  if (w * 3 > h * 4) {
+    w = h * 4 / 3;
+  } else {
+    h = w * 3 / 4;
+  }
+  const double left = (shot.width - w) / 2;
+  const double top = (shot.height - h) / 2;
+  const double sx = w / kScreenWidthPx;
+  const double sy = h / kScreenHeightPx;
+  std::printf("shot %dx%d: screen area %.1fx%.1f at (%.1f, %.1f)\n", shot.width, shot.height, w, h,
+              left, top);
+
+  long lit = 0;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const bool inside = x >= left - 1 && x < left + w + 1 && y >= top - 1 && y < top + h + 1;
+      const unsigned char* p = shot.at(x, y);
+      if (!inside && (p[0] | p[1] | p[2]) != 0) {
+        std::printf("FAIL: the bar at (%d, %d) is not black\n", x, y);
+        return 1;
+      }
+      if (inside && (p[0] | p[1] | p[2]) != 0) ++lit;
+    }
+  }
+  if (lit == 0) {
+    std::printf("FAIL: nothing is shown\n");
+    return 1;
+  }
+
+  int wrong = 0;
+  for (int y = 0; y < kScreenHeightPx; ++y) {
+    for (int x = 0; x < kScreenWidthPx; ++x) {
+      const int px = static_cast<int>(left + (x + 0.5) * sx);
+      const int py = static_cast<int>(top + (y + 0.5) * sy);
+      if (nearestColour(shot.at(px, py)) != ref.at(x, y)) ++wrong;
+    }
+  }
+  std::printf("screen pixels in the wrong colour: %d\n", wrong);
+  if (wrong > 0) {
+    std::printf("FAIL: the window does not show the expected screen\n");
+    return 1;
+  }
+
+  EdgeStats rows;
+  EdgeStats columns;
+  measureEdges(shot, ref, left, top, sx, sy, false, rows);
+  measureEdges(shot, ref, left, top, sx, sy, true, columns);
+  for (const auto& [name, s] : {std::pair{"rows", rows}, std::pair{"columns", columns}}) {
+    const double blended = s.edges > 0 ? s.blendedPixels / s.edges : 0;
+    std::printf("%s: %d edges, worst offset %.2f px, %.2f blended pixels per edge\n", name, s.edges,
+                s.worstOffsetPx, blended);
+    if (s.edges < 10) {
+      std::printf("FAIL: too few straight edges between %s to judge them\n", name);
+      return 1;
+    }
+    if (s.worstOffsetPx > 0.35) {
+      std::printf("FAIL: uneven %s: an edge is %.2f px from its place\n", name, s.worstOffsetPx);
+      return 1;
+    }
+    if (blended > 1.1) {
+      std::printf("FAIL: blurred %s: %.2f blended pixels per edge\n", name, blended);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: window-shot-check SHOT.png KEYS\n");
+    return 2;
+  }
+  Image shot;
+  if (!readPng(argv[1], shot)) {
+    std::fprintf(stderr, "window-shot-check: cannot read %s\n", argv[1]);
+    return 2;
+  }
+  return check(shot, referenceScreen(argv[2]));
+}
