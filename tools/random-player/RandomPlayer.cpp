@@ -1,7 +1,6 @@
 #include "tools/random-player/RandomPlayer.h"
 
 #include <deque>
-#include <deque>
 #include <random>
 #include <string_view>
 
@@ -60,26 +59,19 @@ class RandomHost : public Host, public StoryObserver {
       breakSent_ = true;
       return;
     }
-    if (!pending_.empty()) {
-      feedPending(input);
-      return;
-    }
-    if (chance(1, 3000)) {
-      input.requestBreak();
-      breakSent_ = true;
-      return;
-    }
     if (pending_.empty()) {
+      if (chance(1, 3000)) {
+        input.requestBreak();
+        breakSent_ = true;
+        return;
+      }
       if (kind_ == WaitKind::line) {
         planLine(input);
       } else {
         pending_.push_back(anyKey());
       }
     }
-    if (!pending_.empty()) {
-      press(input, pending_.front());
-      pending_.pop_front();
-    }
+    feedPending(input);
   }
 
   void restore() override {}
@@ -118,8 +110,8 @@ class RandomHost : public Host, public StoryObserver {
 
   // One line as a player might type it: mostly an option number, sometimes
   // with blanks, commas, quotes, editing keys, type-ahead or too much text.
-  // The keys are typed one at a time as the editor asks for them, except a
-  // burst of type-ahead, which goes into the queue at once.
+  // A burst of type-ahead goes into the queue at once, and what the queue
+  // cannot hold is lost.
   void planLine(KeyboardInput& input) {
     const int kind = pick(0, 99);
     std::string text;
@@ -165,7 +157,6 @@ class RandomHost : public Host, public StoryObserver {
     // queue (the skip code) still arrives whole.
     for (const char c : text) pending_.push_back(characterKey(static_cast<std::uint8_t>(c)));
     pending_.push_back(characterKey(13));
-    feedPending(input);
   }
 
   void feedPending(KeyboardInput& input) {
