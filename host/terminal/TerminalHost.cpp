@@ -339,8 +339,16 @@ void TerminalHost::show(const Screen& screen) {
     return;
   }
   for (int row = 1; row <= kRows; ++row) {
+    std::uint8_t lastForeground = 7;
     for (int column = 1; column <= kColumns; ++column) {
-      const TerminalCell cell = reader_.at(screen, row, column);
+      TerminalCell cell = reader_.at(screen, row, column);
+      // A blank takes the colour of the text before it, so that the spaces
+      // between coloured words cost no colour changes.
+      if (cell.character == U' ') {
+        cell.foreground = lastForeground;
+      } else {
+        lastForeground = cell.foreground;
+      }
       TerminalCell& was = shown_[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
       if (shownValid_ && cell == was) continue;
       was = cell;

@@ -25,7 +25,7 @@ CONF
 # after, the game's process id and its exit status.
 cat >"$work/run.sh" <<RUN
 stty -g >"$work/stty.before"
-sh -c 'echo \$\$ >"$work/pid"; exec "$orvokki" --terminal'
+sh -c 'echo \$\$ >"$work/pid"; exec "$orvokki" "\$@"' orvokki "\$@"
 echo \$? >"$work/status"
 stty -g >"$work/stty.after"
 echo "ORVOKKI-ENDED"
@@ -42,7 +42,10 @@ coloured() { tmx capture-pane -p -e -t play; }
 wait_for() {
   local text=$1
   for _ in $(seq 1 100); do
-    if screen | grep -qF -- "$text"; then return 0; fi
+    if screen | grep -qF -- "$text"; then
+      sleep 0.2  # the rest of the frame
+      return 0
+    fi
     sleep 0.1
   done
   fail "the pane never showed '$text'"
@@ -50,14 +53,26 @@ wait_for() {
   return 1
 }
 
-keys() { tmx send-keys -t play "$@"; sleep 0.15; }
-literal() { tmx send-keys -t play -l "$1"; sleep 0.15; }
+# Waits until a line of the pane matches the extended regular expression.
+expect_line() {
+  local pattern=$1 what=$2
+  for _ in $(seq 1 100); do
+    if screen | grep -qE -- "$pattern"; then return 0; fi
+    sleep 0.1
+  done
+  fail "$what"
+  screen >&2
+}
 
+keys() { tmx send-keys -t play "$@"; sleep 0.1; }
+literal() { tmx send-keys -t play -l "$1"; sleep 0.1; }
+
+# Options for the game, if any, are the arguments.
 start_game() {
   rm -f "$work/status" "$work/pid" "$work/stty.before" "$work/stty.after"
   tmx kill-session -t play 2>/dev/null || true
   tmx new-session -d -x 80 -y 25 -s play "env -u DISPLAY -u WAYLAND_DISPLAY bash --norc --noprofile"
-  tmx send-keys -t play "clear; sh $work/run.sh" Enter
+  tmx send-keys -t play "clear; sh $work/run.sh $*" Enter
   wait_for "Tervetuloa peliin"
 }
 
@@ -86,7 +101,7 @@ grep -qx "orvokki: standard input and output are not a terminal" "$work/err" ||
   fail "--terminal without a terminal: $(cat "$work/err")"
 
 # --- A road through the title, the briefing and the office -------------------
-start_game
+start_game --terminal
 screen | grep -qF "           Tervetuloa peliin O R V O K K I   4000X7ⁿ" || fail "title line"
 screen | grep -qF "Tämän pelin on suunnitellut ja toteuttanut" || fail "title row 3"
 # The handgun (text rows 14 ... 24) is block art in brown, with no letters in it.
@@ -100,14 +115,15 @@ wait_for "Joten anna palaa"
 # Editing: Backspace, Esc (on its own, as a player presses it) and Ctrl+C,
 # which is a character here and shows as its glyph.
 literal "qx"
+expect_line "Joten anna palaa qx *$" "typed letters do not show"
 keys BSpace
-screen | grep -q "Joten anna palaa q *$" || fail "Backspace did not erase"
+expect_line "Joten anna palaa q *$" "Backspace did not erase"
 keys C-c
-screen | grep -qF "Joten anna palaa q♥" || fail "Ctrl+C is not byte 3 shown as its glyph"
+expect_line "Joten anna palaa q♥ *$" "Ctrl+C is not byte 3 shown as its glyph"
 keys Escape
-sleep 0.2
-screen | grep -q "Joten anna palaa *$" || fail "Esc did not erase the line"
+expect_line "Joten anna palaa *$" "Esc did not erase the line"
 literal "Jää"
+expect_line "Joten anna palaa Jää *$" "the Finnish letters of the name do not show"
 coloured | grep -qF $'Joten anna palaa Jää\e[107m \e[40m' || fail "no inverse block cursor after the name"
 keys Enter
 wait_for "Hyvä on Jää, toinen tehtäväsi on"
@@ -117,6 +133,7 @@ screen | grep -qF "Aloittaaksesi pelin suoraan paina 2" || fail "briefing option
 tmx pipe-pane -o -t play "cat >>$work/output"
 sleep 0.2
 literal "2"
+expect_line "MITÄ teet\? 2 *$" "the typed answer does not show"
 sleep 0.3
 tmx pipe-pane -t play
 bytes=$(wc -c <"$work/output")
@@ -160,7 +177,7 @@ check_ended "break with Ctrl+\\" 0
 
 # --- Signals at a prompt -----------------------------------------------------
 for signal in TERM HUP QUIT; do
-  start_game
+  start_game --terminal
   keys x
   wait_for "Joten anna palaa"
   kill -s "$signal" "$(cat "$work/pid")"
@@ -173,6 +190,7 @@ for signal in TERM HUP QUIT; do
 done
 
 # --- A window too small, then large again ------------------------------------
+# Started without options: with no display the game takes the terminal.
 start_game
 tmx resize-window -t play -x 60 -y 20
 wait_for "Please make the terminal at least 80 x 25."
