@@ -159,7 +159,7 @@ for bin in orvokki orvokki-replay; do
 done
 help=$(run "$root/usr/bin/orvokki" --help) || fail "orvokki --help failed"
 for want in 'Alt+Enter' 'Ctrl+Break' 'Ctrl+Scroll Lock' 'closing the window' 'Ctrl+\' \
-  '--window' '--fullscreen' '--terminal' '--help' '--version'; do
+  '--window' '--fullscreen' '--terminal' '--plain' '--help' '--version'; do
   grep -qF -- "$want" <<<"$help" || fail "orvokki --help does not mention '$want'"
 done
 replay_help=$(run "$root/usr/bin/orvokki-replay" --help) || fail "orvokki-replay --help failed"
