@@ -6,6 +6,7 @@
 
 #include "console/Cp437.h"
 #include "story/Scene.h"
+#include "story/SceneBuilders.h"
 
 namespace orvokki {
 
@@ -17,34 +18,6 @@ constexpr std::string_view kAction = "Mitä teet??? "_cp;
 // without the hatch to the roof later on.
 constexpr std::string_view kSkipCode = "QBWX73PL)ZMNVCAOLK5UEÖ▓EPQW514%╒äⁿNKCZZZ[]£¥=LV8"_cp;
 static_assert(kSkipCode.size() == 48, "every character of the skip code is one byte");
-
-// Narration in colour 7; every text carries its own indent.
-std::vector<Item> lines(std::initializer_list<std::string_view> texts) {
-  std::vector<Item> items;
-  for (const std::string_view text : texts) items.push_back(line(text));
-  return items;
-}
-
-// A one-shot answer: its text while `flag` is 0 (setting it), a silent
-// redisplay after that.
-Answer once(std::string_view number, Flag flag, std::vector<Item> text) {
-  return {number,
-          {{whenClear(flag), tell(std::move(text), sameScene(), bit(flag))},
-           {always(), silentRedisplay()}}};
-}
-
-// An answer that prints the same text whatever the flags and goes to `next`.
-Answer unconditional(std::string_view number, std::vector<Item> text, Next next) {
-  return {number, {{always(), tell(std::move(text), next)}}};
-}
-
-Scene headingScreen() {
-  return {
-      .id = SceneId::ep1_heading,
-      .items = {heading(13, 28, "E P I S O D E   1"), heading(15, 28, "    - Talo -")},
-      .then = goTo(SceneId::ep1_office),
-  };
-}
 
 // The key among the flowers opens the door; the torch is needed only at the
 // hatch, and the corridor leads back here to fetch it.
@@ -226,7 +199,7 @@ Scene shaft() {
       .prompt = Prompt{kAction},
       .answers =
           {
-              unconditional(
+              answer(
                   "1",
                   lines({
                       "          Huudat äitiä keuhkojesi pohjasta. Kukaan ei kuule sinua, paitsi"_cp,
@@ -235,7 +208,7 @@ Scene shaft() {
                       "          Toivotonta. Jotain muuta on keksittävä."_cp,
                   }),
                   sameScene()),
-              unconditional(
+              answer(
                   "2",
                   lines({
                       "          Opit kauan sitten, että ripaska nopeuttaa aivojen toimintaa."_cp,
@@ -245,7 +218,7 @@ Scene shaft() {
                       "          huimaa vauhtia kohti kuilun pohjaa."_cp,
                   }),
                   goTo(SceneId::ep1_crash)),
-              unconditional(
+              answer(
                   "3",
                   lines({
                       "          Seinät ovat liian jyrkät. Agenttikoulussa jokainen saa omat"_cp,
@@ -372,7 +345,8 @@ Scene landing() {
 
 std::vector<Scene> makeEpisode1Scenes() {
   std::vector<Scene> scenes;
-  scenes.push_back(headingScreen());
+  scenes.push_back(episodeHeading(SceneId::ep1_heading, "E P I S O D E   1", "    - Talo -",
+                                  SceneId::ep1_office));
   scenes.push_back(office());
   scenes.push_back(corridor());
   scenes.push_back(lift());

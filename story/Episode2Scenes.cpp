@@ -5,47 +5,13 @@
 
 #include "console/Cp437.h"
 #include "story/Scene.h"
+#include "story/SceneBuilders.h"
 
 namespace orvokki {
 
 namespace {
 
 constexpr std::string_view kAction = "Mitä teet??? "_cp;
-
-// Narration in colour 7; every text carries its own indent.
-std::vector<Item> lines(std::initializer_list<std::string_view> texts) {
-  std::vector<Item> items;
-  for (const std::string_view text : texts) items.push_back(line(text));
-  return items;
-}
-
-// A screen of this episode: a blank line, the narration, a blank line, then
-// the rest (the options and the blank line before the prompt, or the closing
-// key-wait line).
-std::vector<Item> screen(std::initializer_list<std::string_view> narration,
-                         std::initializer_list<Item> rest) {
-  std::vector<Item> items{blank()};
-  for (const Item& item : lines(narration)) items.push_back(item);
-  items.push_back(blank());
-  items.insert(items.end(), rest);
-  return items;
-}
-
-// A one-shot answer: its text while `flag` is 0 (setting it), a silent
-// redisplay after that.
-Answer once(std::string_view number, Flag flag, std::vector<Item> text) {
-  return {number,
-          {{whenClear(flag), tell(std::move(text), sameScene(), bit(flag))},
-           {always(), silentRedisplay()}}};
-}
-
-Scene headingScreen() {
-  return {
-      .id = SceneId::ep2_heading,
-      .items = {heading(13, 28, "E P I S O D E   2"), heading(15, 28, "    - Matka -")},
-      .then = goTo(SceneId::ep2_street),
-  };
-}
 
 // Every idea leads to the same shop; nothing remembers which came first.
 Scene street() {
@@ -257,8 +223,14 @@ Scene complaint() {
 }  // namespace
 
 std::span<const Scene> episode2Scenes() {
-  static const std::vector<Scene> scenes = {headingScreen(), street(),  shop(),
-                                            plan(),          counter(), complaint()};
+  static const std::vector<Scene> scenes = {
+      episodeHeading(SceneId::ep2_heading, "E P I S O D E   2", "    - Matka -",
+                     SceneId::ep2_street),
+      street(),
+      shop(),
+      plan(),
+      counter(),
+      complaint()};
   return scenes;
 }
 

@@ -8,6 +8,7 @@
 
 #include "console/Cp437.h"
 #include "story/Scene.h"
+#include "story/SceneBuilders.h"
 
 namespace orvokki {
 
@@ -15,46 +16,6 @@ namespace {
 
 constexpr std::string_view kAction = "Mitä teet??? "_cp;
 constexpr std::string_view kQuestion = "Mitä kysyt??? "_cp;
-
-// Narration and dialogue in colour 7; every text carries its own indent.
-std::vector<Item> lines(std::initializer_list<std::string_view> texts) {
-  std::vector<Item> items;
-  for (const std::string_view text : texts) items.push_back(line(text));
-  return items;
-}
-
-// A screen of this episode: a blank line, the narration, a blank line, then
-// the rest (the options and the blank line before the prompt, or the closing
-// key-wait line).
-std::vector<Item> screen(std::initializer_list<std::string_view> narration,
-                         std::initializer_list<Item> rest) {
-  std::vector<Item> items{blank()};
-  for (const Item& item : lines(narration)) items.push_back(item);
-  items.push_back(blank());
-  items.insert(items.end(), rest);
-  return items;
-}
-
-// An answer with one outcome whatever the flags.
-Answer answer(std::string_view number, Outcome outcome) {
-  return {number, {{always(), std::move(outcome)}}};
-}
-
-// A one-shot answer: its text while `flag` is 0 (setting it and `alsoSets`),
-// a silent redisplay after that.
-Answer once(std::string_view number, Flag flag, std::vector<Item> text, FlagSet alsoSets = 0) {
-  return {number,
-          {{whenClear(flag), tell(std::move(text), sameScene(), bit(flag) | alsoSets)},
-           {always(), silentRedisplay()}}};
-}
-
-Scene headingScreen() {
-  return {
-      .id = SceneId::ep3_heading,
-      .items = {heading(13, 28, "E P I S O D E   3"), heading(15, 28, "    - Heka -")},
-      .then = goTo(SceneId::ep3_gate),
-  };
-}
 
 // The door opens to the loudspeaker suit only once the plumber and the pizza
 // courier have both been turned away, in either order.
@@ -307,8 +268,13 @@ Scene farewell() {
 }  // namespace
 
 std::span<const Scene> episode3Scenes() {
-  static const std::vector<Scene> scenes = {headingScreen(), gate(), hall(),
-                                            shoelaces(),     talk(), farewell()};
+  static const std::vector<Scene> scenes = {
+      episodeHeading(SceneId::ep3_heading, "E P I S O D E   3", "    - Heka -", SceneId::ep3_gate),
+      gate(),
+      hall(),
+      shoelaces(),
+      talk(),
+      farewell()};
   return scenes;
 }
 

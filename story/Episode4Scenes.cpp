@@ -4,6 +4,7 @@
 // through to the end screen.
 #include "console/Cp437.h"
 #include "story/Scene.h"
+#include "story/SceneBuilders.h"
 
 namespace orvokki {
 
@@ -15,26 +16,6 @@ constexpr std::string_view kPressKey = "                           PAINA jotain 
 
 Item pressKeyLine(std::uint8_t colour = 14) {
   return line(kPressKey, colour);
-}
-
-// A screen of this episode: a blank line, the narration, a blank line, then
-// the rest (options, or the closing key-wait line).
-std::vector<Item> screen(std::vector<Item> narration, std::initializer_list<Item> rest,
-                         std::uint8_t colour = 7) {
-  std::vector<Item> items;
-  items.push_back(blank(colour));
-  items.insert(items.end(), narration.begin(), narration.end());
-  items.push_back(blank(colour));
-  items.insert(items.end(), rest);
-  return items;
-}
-
-Scene heading4() {
-  return {
-      .id = SceneId::ep4_heading,
-      .items = {heading(13, 28, "   E P I S O D E   4"), heading(15, 28, "       - Pena -")},
-      .then = goTo(SceneId::ep4_window),
-  };
 }
 
 // The windows get washed only with both the brush from the roof and the
@@ -301,8 +282,16 @@ Scene finale() {
 }  // namespace
 
 std::span<const Scene> episode4Scenes() {
-  static const std::vector<Scene> scenes = {heading4(), window(), captured(), closet(),
-                                            escape(),   sling(),  shot(),     finale()};
+  static const std::vector<Scene> scenes = {
+      episodeHeading(SceneId::ep4_heading, "   E P I S O D E   4", "       - Pena -",
+                     SceneId::ep4_window),
+      window(),
+      captured(),
+      closet(),
+      escape(),
+      sling(),
+      shot(),
+      finale()};
   return scenes;
 }
 

@@ -14,47 +14,12 @@ namespace {
 
 constexpr std::string_view kSkipCode = "QBWX73PL)ZMNVCAOLK5UEÖ▓EPQW514%╒äⁿNKCZZZ[]£¥=LV8";
 
-// One wait of the program and the screen it waited on.
-struct Wait {
-  std::string scene;
-  WaitKind kind = WaitKind::key;
-  std::vector<std::string> rows;  // rows[0] is row 1
-  std::vector<std::string> colours;
-  std::array<int, 16> pixels{};  // of each colour, the whole screen
-  Screen screen;
-};
-
 // A play that starts at a scene of this episode with the given flags set, and
 // records every wait it reaches.
-struct Episode1Play {
-  explicit Episode1Play(std::string_view keys, SceneId start = SceneId::ep1_heading,
+struct Episode1Play : RecordedPlay {
+  explicit Episode1Play(std::string_view keys, SceneId first = SceneId::ep1_heading,
                         FlagSet flags = 0)
-      : play(keys) {
-    play.start = start;
-    play.state.flags = flags;
-    play.host.onWait = [this](const WaitInfo& info, const Screen& screen) {
-      Wait wait{std::string(info.scene), info.kind, {}, {}, {}, screen};
-      for (int r = 1; r <= kRows; ++r) {
-        wait.rows.push_back(readRowText(screen, r));
-        wait.colours.push_back(readRowAttributes(screen, r));
-      }
-      wait.pixels = countColours(screen, 0, 0, kScreenWidthPx - 1, kScreenHeightPx - 1);
-      waits.push_back(std::move(wait));
-    };
-  }
-
-  End run() { return play.run(); }
-  const Wait& last() const { return waits.back(); }
-  // The waits as "scene:key" or "scene:line", in order.
-  std::vector<std::string> road() const {
-    std::vector<std::string> out;
-    for (const Wait& w : waits)
-      out.push_back(w.scene + (w.kind == WaitKind::key ? ":key" : ":line"));
-    return out;
-  }
-
-  Play play;
-  std::vector<Wait> waits;
+      : RecordedPlay(keys, first, flags) {}
 };
 
 bool isPrompt(const std::string& row) {

@@ -13,32 +13,9 @@ namespace {
 
 using testing::End;
 using testing::Play;
-
-// Every wait of a run, as "scene:key" or "scene:line".
-struct WaitLog {
-  explicit WaitLog(Play& play) {
-    play.host.onWait = [this](const WaitInfo& info, const Screen&) {
-      entries.push_back(std::string(info.scene) + (info.kind == WaitKind::key ? ":key" : ":line"));
-    };
-  }
-  std::vector<std::string> entries;
-};
-
-// A play that starts at `start` with `flags` preset.
-struct PlayFrom : Play {
-  PlayFrom(SceneId first, std::string_view keys, FlagSet flags = 0) : Play(keys) {
-    start = first;
-    state.flags = flags;
-  }
-};
-
-// The first row (counted from 1) whose text contains `needle`, or 0.
-int rowContaining(const Play& play, std::string_view needle) {
-  for (int r = 1; r <= 25; ++r) {
-    if (play.row(r).find(needle) != std::string::npos) return r;
-  }
-  return 0;
-}
+using testing::PlayFrom;
+using testing::rowContaining;
+using testing::WaitLog;
 
 // The column (counted from 0) of the row's first non-blank cell.
 std::size_t indentOf(const Play& play, int row) {

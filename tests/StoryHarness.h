@@ -2,10 +2,12 @@
 // back, for the tests of the story's roads.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/Cp437.h"
 #include "console/Errors.h"
@@ -87,5 +89,74 @@ class Play {
   End end = End::waiting;
   int errorCode = 0;
 };
+
+// One wait of the program and the screen it waited on.
+struct Wait {
+  std::string scene;
+  WaitKind kind = WaitKind::key;
+  std::vector<std::string> rows;  // rows[0] is row 1
+  std::vector<std::string> colours;
+  std::array<int, 16> pixels{};  // of each colour, the whole screen
+  Screen screen;
+};
+
+// A play that starts at `first` with `flags` preset and records every wait it
+// reaches with the screen it waited on.
+struct RecordedPlay {
+  explicit RecordedPlay(std::string_view keys, SceneId first = SceneId::title, FlagSet flags = 0)
+      : play(keys) {
+    play.start = first;
+    play.state.flags = flags;
+    play.host.onWait = [this](const WaitInfo& info, const Screen& screen) {
+      Wait wait{std::string(info.scene), info.kind, {}, {}, {}, screen};
+      for (int r = 1; r <= kRows; ++r) {
+        wait.rows.push_back(readRowText(screen, r));
+        wait.colours.push_back(readRowAttributes(screen, r));
+      }
+      wait.pixels = countColours(screen, 0, 0, kScreenWidthPx - 1, kScreenHeightPx - 1);
+      waits.push_back(std::move(wait));
+    };
+  }
+
+  End run() { return play.run(); }
+  const Wait& last() const { return waits.back(); }
+  // The waits as "scene:key" or "scene:line", in order.
+  std::vector<std::string> road() const {
+    std::vector<std::string> out;
+    for (const Wait& w : waits) {
+      out.push_back(w.scene + (w.kind == WaitKind::key ? ":key" : ":line"));
+    }
+    return out;
+  }
+
+  Play play;
+  std::vector<Wait> waits;
+};
+
+// Every wait of a run, as "scene:key" or "scene:line".
+struct WaitLog {
+  explicit WaitLog(Play& play) {
+    play.host.onWait = [this](const WaitInfo& info, const Screen&) {
+      entries.push_back(std::string(info.scene) + (info.kind == WaitKind::key ? ":key" : ":line"));
+    };
+  }
+  std::vector<std::string> entries;
+};
+
+// A play that starts at `first` with `flags` preset.
+struct PlayFrom : Play {
+  PlayFrom(SceneId first, std::string_view keys, FlagSet flags = 0) : Play(keys) {
+    start = first;
+    state.flags = flags;
+  }
+};
+
+// The first row (counted from 1) whose text contains `needle`, or 0.
+inline int rowContaining(const Play& play, std::string_view needle) {
+  for (int r = 1; r <= kRows; ++r) {
+    if (play.row(r).find(needle) != std::string::npos) return r;
+  }
+  return 0;
+}
 
 }  // namespace orvokki::testing

@@ -12,36 +12,6 @@
 namespace orvokki::testing {
 namespace {
 
-// One wait of the program and the screen it waited on.
-struct Wait {
-  std::string scene;
-  WaitKind kind = WaitKind::key;
-  std::vector<std::string> rows;  // rows[0] is row 1
-  std::vector<std::string> colours;
-};
-
-struct RecordedPlay {
-  explicit RecordedPlay(std::string_view keys) : play(keys) {
-    play.host.onWait = [this](const WaitInfo& info, const Screen& screen) {
-      Wait wait{std::string(info.scene), info.kind, {}, {}};
-      for (int r = 1; r <= kRows; ++r) {
-        wait.rows.push_back(readRowText(screen, r));
-        wait.colours.push_back(readRowAttributes(screen, r));
-      }
-      waits.push_back(std::move(wait));
-    };
-  }
-  std::vector<std::string> road() const {
-    std::vector<std::string> out;
-    for (const Wait& w : waits)
-      out.push_back(w.scene + (w.kind == WaitKind::key ? ":key" : ":line"));
-    return out;
-  }
-
-  Play play;
-  std::vector<Wait> waits;
-};
-
 bool onlyColour(const std::string& attributes, char colour) {
   return attributes.find_first_not_of(std::string(1, colour) + ".") == std::string::npos;
 }
