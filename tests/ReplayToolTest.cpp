@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/Roads.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -146,6 +148,31 @@ TEST_F(ReplayTool, TypeAheadPastFifteenKeysIsLost) {
   EXPECT_EQ(rows(r.out, 4, 5),
             "04|Joten anna palaa ABCDEFGHIJKLMN\n"
             "05|Hyvä on ABCDEFGHIJKLMN, toinen tehtäväsi on\n");
+}
+
+TEST_F(ReplayTool, WholeRoadsEndAfterTheClosingScreen) {
+  struct Road {
+    const char* name;
+    std::string_view keys;
+    const char* lastWait;
+  };
+  for (const Road& road :
+       {Road{"happy ending", orvokki::roads::kHappyEnding, "scene=closing kind=key"},
+        Road{"death in the shaft", orvokki::roads::kDeathInTheShaft, "scene=closing kind=key"}}) {
+    const ToolRun r = run({"--trace", std::string(road.keys)});
+    ASSERT_EQ(r.status, 0) << road.name << ": " << r.err;
+    EXPECT_NE(r.out.find(std::string(road.lastWait) + "\nend: finished\n"), std::string::npos)
+        << road.name << ":\n"
+        << r.out;
+  }
+}
+
+TEST_F(ReplayTool, TheFlowerPotBesideTheOfficeNarration) {
+  // The office's first answer: the picture in colours 4, 6, 14 and 2.
+  const ToolRun r = run({"--count", "19", "133", "60", "210", "k\n2\nk1\n"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\ncount: 1361 0 127 0 787 0 754 0 0 0 0 0 0 0 247 0\n"), std::string::npos)
+      << r.out;
 }
 
 TEST_F(ReplayTool, BreakEndsTheRunAtTheWait) {
