@@ -20,6 +20,7 @@
 #include "host/plain/PlainHost.h"
 #include "pictures/Pictures.h"
 #include "story/Story.h"
+#include "tests/Roads.h"
 #include "tests/StoryHarness.h"
 
 namespace orvokki {
@@ -273,15 +274,19 @@ TEST(PlainHost, DeathLineStandsFirstOnTheEndScreen) {
   EXPECT_EQ(lines[2], "                                   The End");
 }
 
-TEST(PlainHost, LongRoadsWriteNoControlBytes) {
-  // Episodes 2 to 4 and the end, as the happy ending plays them.
-  const std::string out = play(
-      "k1\nk2\nk3\nk1\nk3\nk2\nk1\nkk"
-      "k2\nk3\nk1\nk1\nk2\nk1\nk2\nk3\nkk"
-      "k2\nk3\nk1\nkk3\nk3\nk1\nkk"
-      "kkkk",
-      SceneId::ep2_heading);
+TEST(PlainHost, TheWholeRoadWritesEachPictureOnceAndNoControlBytes) {
+  const std::string out = play(roads::kHappyEnding);
   expectNoControlBytes(out);
+  const auto count = [&](std::string_view needle) {
+    int n = 0;
+    for (std::size_t at = out.find(needle); at != std::string::npos; at = out.find(needle, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("[kuva: käsiase]"), 1);
+  EXPECT_EQ(count("[kuva: kukkaruukku]"), 1);
+  EXPECT_EQ(count("                                   The End\n"), 1);
+  EXPECT_EQ(count("Valitettavasti kuolit"), 0);
   EXPECT_NE(out.find("                  Kiitos pelaamisesta!\n"), std::string::npos);
 }
 
