@@ -10,6 +10,7 @@
 #include "host/sdl/WindowHost.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <array>
@@ -49,6 +50,77 @@ constexpr std::array<Uint32, 16> argbPalette() {
   return argb;
 }
 constexpr std::array<Uint32, 16> kArgbPalette = argbPalette();
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// Another X client can destroy the game's window (as a tool that closes
+// windows by force does). Xlib's default answer to the errors that follow is
+// to end the program on the spot; the game instead takes the window's
+// destruction, or the first such error if it comes first, as its window being
+// closed, and ignores the rest. One window host exists at a time, so this
+// state is the process's.
+::Window watchedWindow = 0;
+bool watchedWindowGone = false;
+XErrorHandler previousErrorHandler = nullptr;
+
+void windowDestroyed() {
+  if (watchedWindowGone) return;
+  watchedWindowGone = true;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);  // wakes the wait, which ends the game as a closed window
+}
+
+int onXError(Display* display, XErrorEvent* error) {
+  if (watchedWindow != 0 && (watchedWindowGone || error->resourceid == watchedWindow)) {
+    windowDestroyed();
+    return 0;
+  }
+  return previousErrorHandler != nullptr ? previousErrorHandler(display, error) : 0;
+}
+
+// Sees each X event as SDL takes it in: notes the window's destruction and
+// lets no X event itself into the queue (SDL has handled them already).
+int watchForDestruction(void*, SDL_Event* event) {
+  if (event->type != SDL_SYSWMEVENT) return 1;
+  const SDL_SysWMmsg* msg = event->syswm.msg;
+  if (msg != nullptr && msg->subsystem == SDL_SYSWM_X11 &&
+      msg->msg.x11.event.type == DestroyNotify &&
+      msg->msg.x11.event.xdestroywindow.window == watchedWindow) {
+    windowDestroyed();
+  }
+  return 0;
+}
+
+void watchWindow(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  watchedWindow = info.info.x11.window;
+  watchedWindowGone = false;
+  previousErrorHandler = XSetErrorHandler(onXError);
+  SDL_SetEventFilter(watchForDestruction, nullptr);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+// True when the window is gone: then SDL must not put it away, as it would
+// wait for the window's unmapping, which never comes.
+bool windowGone() {
+  return watchedWindow != 0 && watchedWindowGone;
+}
+
+void stopWatchingWindow() {
+  if (watchedWindow == 0) return;
+  SDL_SetEventFilter(nullptr, nullptr);
+  XSetErrorHandler(previousErrorHandler);
+  watchedWindow = 0;
+}
+#else
+void watchWindow(SDL_Window*) {}
+bool windowGone() {
+  return false;
+}
+void stopWatchingWindow() {}
+#endif
 
 bool hasEnvironment(const char* name) {
   const char* value = std::getenv(name);
@@ -137,6 +209,9 @@ bool SdlWindowHost::open(const WindowOptions& options, std::string& whyNot) {
     whyNot = std::string("cannot draw in a window (") + SDL_GetError() + ")";
     return false;
   }
+  // Watched only now: making a renderer may replace the window's X window
+  // with one of another visual, and the old one's destruction is no close.
+  watchWindow(window_);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   maxTexture_ = {info.max_texture_width > 0 ? info.max_texture_width : 4096,
@@ -315,17 +390,25 @@ void SdlWindowHost::waitForInput(const Screen& screen, KeyboardInput& input) {
 
 void SdlWindowHost::restore() {
   if (!sdlStarted_) return;
+  if (windowGone()) {
+    // Nothing is left to give back; the connection closes with the program.
+    window_ = nullptr;
+    renderer_ = nullptr;
+    sdlStarted_ = false;
+    return;
+  }
   if (SDL_IsTextInputActive() == SDL_TRUE) SDL_StopTextInput();
   if (preScaled_ != nullptr) SDL_DestroyTexture(preScaled_);
   if (source_ != nullptr) SDL_DestroyTexture(source_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_ShowCursor(SDL_ENABLE);
+  SDL_Quit();
+  stopWatchingWindow();
   preScaled_ = nullptr;
   source_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
-  SDL_ShowCursor(SDL_ENABLE);
-  SDL_Quit();
   sdlStarted_ = false;
 }
 

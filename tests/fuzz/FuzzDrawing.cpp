@@ -1,5 +1,6 @@
 // The drawing operations with arbitrary arguments: points far off the screen,
 // huge and negative radii, fills on busy screens up to the seed-store overflow.
+#include <cstdint>
 #include <cstdlib>
 
 #include "console/Console.h"
@@ -53,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default:
           // Scatter pixels, so that fills meet busy screens.
           for (int i = 0; i < 64; ++i) {
-            const int x = (x1 + i * 37) & 511, y = (y1 + i * 91) % 350;
+            // In 64 bits: the points given can be anywhere in the int range.
+            const int x = static_cast<int>((std::int64_t{x1} + i * 37) & 511);
+            const int y = static_cast<int>((std::int64_t{y1} + i * 91) % 350);
             if (Screen::contains(x, y)) console.screen().set(x, y, in.byte() & 15);
           }
           expected = console.drawState().drawPosition;
