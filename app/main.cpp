@@ -33,8 +33,9 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  const Surroundings surroundings = currentSurroundings();
   std::string reasons;
-  for (const HostKind kind : hostsToTry(options, currentSurroundings())) {
+  for (const HostKind kind : hostsToTry(options, surroundings)) {
     std::string whyNot;
     auto host = openHost(kind, options, whyNot);
     if (!host) {
@@ -48,6 +49,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "orvokki: %s\n", e.what());
       return 1;
     }
+  }
+  if (options.host == HostKind::automatic &&
+      !(surroundings.stdinIsTerminal && surroundings.stdoutIsTerminal)) {
+    reasons += "; standard input and output are not a terminal to play in (--plain plays as "
+               "lines of text from a pipe)";
   }
   std::fprintf(stderr, "orvokki: %s\n", reasons.c_str());
   return 1;
