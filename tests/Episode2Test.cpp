@@ -12,6 +12,9 @@ namespace orvokki {
 namespace {
 
 using testing::End;
+using testing::expectSilentRedisplay;
+using testing::HiddenOption;
+using testing::optionRows;
 using testing::Play;
 using testing::PlayFrom;
 using testing::rowContaining;
@@ -20,16 +23,6 @@ using testing::WaitLog;
 // The column (counted from 0) of the row's first non-blank cell.
 std::size_t indentOf(const Play& play, int row) {
   return play.attributes(row).find_first_not_of('.');
-}
-
-// The option lines on screen: rows that begin with a digit and ')'.
-std::vector<std::string> optionRows(const Play& play) {
-  std::vector<std::string> out;
-  for (int r = 1; r <= 25; ++r) {
-    const std::string text = play.row(r);
-    if (text.size() >= 2 && text[0] >= '1' && text[0] <= '9' && text[1] == ')') out.push_back(text);
-  }
-  return out;
 }
 
 TEST(Episode2, HeadingShowsTitleAndSubtitleAtColumn28) {
@@ -143,12 +136,7 @@ TEST(Episode2, GuardsDoNotPassOnOneFlagAlone) {
 // A used option is gone from the list; its number shows the scene again at
 // once, with no text, no key wait and no flag changed.
 TEST(Episode2, HiddenOptionsGiveSilentRedisplays) {
-  struct Case {
-    SceneId scene;
-    FlagSet preset;
-    const char* answer;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<HiddenOption> cases = {
       {SceneId::ep2_shop, Flag::discountAsked | Flag::scissorsBorrowed, "1"},
       {SceneId::ep2_shop, Flag::discountAsked | Flag::scissorsBorrowed, "2"},
       {SceneId::ep2_shop, bit(Flag::screwdriverTaken), "3"},
@@ -158,16 +146,7 @@ TEST(Episode2, HiddenOptionsGiveSilentRedisplays) {
       {SceneId::ep2_counter, bit(Flag::screwdriverReturned), "2"},
       {SceneId::ep2_counter, bit(Flag::fistBanged), "3"},
   };
-  for (const Case& c : cases) {
-    const std::string name = std::string(sceneName(c.scene));
-    SCOPED_TRACE(name + " answer " + c.answer);
-    PlayFrom play(c.scene, std::string(c.answer) + "\n", c.preset);
-    WaitLog log(play);
-    ASSERT_EQ(play.run(), End::waiting);
-    EXPECT_EQ(log.entries, (std::vector<std::string>{name + ":line", name + ":line"}));
-    EXPECT_EQ(play.state.flags, c.preset);
-    for (const std::string& option : optionRows(play)) EXPECT_NE(option[0], c.answer[0]);
-  }
+  for (const HiddenOption& c : cases) expectSilentRedisplay(c);
 }
 
 TEST(Episode2, ShopWithDiscountAndScissorsListsOnlyTheScrewdriver) {

@@ -12,20 +12,13 @@ namespace orvokki {
 namespace {
 
 using testing::End;
+using testing::expectSilentRedisplay;
+using testing::HiddenOption;
+using testing::optionRows;
 using testing::Play;
 using testing::PlayFrom;
 using testing::rowContaining;
 using testing::WaitLog;
-
-// The option lines on screen: rows that begin with a digit and ')'.
-std::vector<std::string> optionRows(const Play& play) {
-  std::vector<std::string> out;
-  for (int r = 1; r <= 25; ++r) {
-    const std::string text = play.row(r);
-    if (text.size() >= 2 && text[0] >= '1' && text[0] <= '9' && text[1] == ')') out.push_back(text);
-  }
-  return out;
-}
 
 char cellAt(const Play& play, int row, int column) {
   return static_cast<char>(readCell(play.console.screen(), row, column).character);
@@ -101,27 +94,13 @@ TEST(Episode3, GateAfterBothTurnAwaysListsOnlyTheLoudspeakerAndNoDisguise) {
 // A used option is gone from the list; its number shows the scene again at
 // once, with no text, no key wait and no flag changed.
 TEST(Episode3, HiddenOptionsGiveSilentRedisplays) {
-  struct Case {
-    SceneId scene;
-    FlagSet preset;
-    const char* answer;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<HiddenOption> cases = {
       {SceneId::ep3_gate, Flag::plumberSuitTried | Flag::turnedAwayAsPlumber, "2"},
       {SceneId::ep3_gate, Flag::pizzaSuitTried | Flag::turnedAwayAsPizzaMan, "3"},
       {SceneId::ep3_gate, bit(Flag::noSuitTried), "4"},
       {SceneId::ep3_hall, bit(Flag::skipRescueTried), "2"},
   };
-  for (const Case& c : cases) {
-    const std::string name = std::string(sceneName(c.scene));
-    SCOPED_TRACE(name + " answer " + c.answer);
-    PlayFrom play(c.scene, std::string(c.answer) + "\n", c.preset);
-    WaitLog log(play);
-    ASSERT_EQ(play.run(), End::waiting);
-    EXPECT_EQ(log.entries, (std::vector<std::string>{name + ":line", name + ":line"}));
-    EXPECT_EQ(play.state.flags, c.preset);
-    for (const std::string& option : optionRows(play)) EXPECT_NE(option[0], c.answer[0]);
-  }
+  for (const HiddenOption& c : cases) expectSilentRedisplay(c);
 }
 
 // Answers that tell something and stay: each time a text and a key wait,

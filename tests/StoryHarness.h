@@ -2,6 +2,8 @@
 // back, for the tests of the story's roads.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -157,6 +159,35 @@ inline int rowContaining(const Play& play, std::string_view needle) {
     if (play.row(r).find(needle) != std::string::npos) return r;
   }
   return 0;
+}
+
+// The option lines on screen: rows that begin with a digit and ')'.
+inline std::vector<std::string> optionRows(const Play& play) {
+  std::vector<std::string> out;
+  for (int r = 1; r <= kRows; ++r) {
+    const std::string text = play.row(r);
+    if (text.size() >= 2 && text[0] >= '1' && text[0] <= '9' && text[1] == ')') out.push_back(text);
+  }
+  return out;
+}
+
+// A used option's number, typed again: the scene shows again at once, with no
+// text, no key wait and no flag changed, and the option stays hidden.
+struct HiddenOption {
+  SceneId scene;
+  FlagSet preset;
+  const char* answer;
+};
+
+inline void expectSilentRedisplay(const HiddenOption& c) {
+  const std::string name = std::string(sceneName(c.scene));
+  SCOPED_TRACE(name + " answer " + c.answer);
+  PlayFrom play(c.scene, std::string(c.answer) + "\n", c.preset);
+  WaitLog log(play);
+  ASSERT_EQ(play.run(), End::waiting);
+  EXPECT_EQ(log.entries, (std::vector<std::string>{name + ":line", name + ":line"}));
+  EXPECT_EQ(play.state.flags, c.preset);
+  for (const std::string& option : optionRows(play)) EXPECT_NE(option[0], c.answer[0]);
 }
 
 }  // namespace orvokki::testing
