@@ -167,6 +167,13 @@ bool SdlWindowHost::open(const WindowOptions& options, std::string& whyNot) {
   // when full screen loses the keyboard, and Ctrl+C in the starting terminal
   // is a closed window (SDL turns SIGINT and SIGTERM into a quit event).
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // A 640 x 350 screen that changes only when a key is typed needs no
+  // graphics driver: drawing in software costs a few milliseconds a frame
+  // and keeps the game small (a GL driver alone takes some 100 MB).
+  // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment
+  // still choose otherwise.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // A window needs a window system. Without one, SDL would probe further
   // (and could take over the machine's physical screen from a remote login),

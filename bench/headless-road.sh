@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The whole happy-ending road played by the replay tool on the headless host,
+# as one process: processor time and peak memory of the whole run (the
+# in-process cost of a road alone is BM_HappyEnding in orvokki_bench).
+# Prints figures; not a test.
+# Usage: bench/headless-road.sh [build-dir]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$here/build"}
+keys=$(mktemp)
+trap 'rm -f "$keys"' EXIT
+# The road of tests/Roads.h, with its newlines as Enter.
+printf 'k\n2\nk1\nk2\nk3\nk1\nk1\nk2\n2\nk1\nk3\n3\nk1\nkk1\nk2\nk3\nk1\nk3\nk2\nk1\nkkk2\nk3\nk1\nk1\nk2\nk1\nk2\nk3\nkkk2\nk3\nk1\nkk3\nk3\nk1\nkkkkkk' >"$keys"
+"$build/tools/replay/orvokki-replay" --keys-file "$keys" | grep -q '^end: finished' ||
+  { echo "the road did not reach the end" >&2; exit 1; }
+for _ in 1 2 3; do
+  /usr/bin/time -f '%e s elapsed, %U s user + %S s system, peak memory %M kB' \
+    "$build/tools/replay/orvokki-replay" --keys-file "$keys" 2>&1 >/dev/null
+done
