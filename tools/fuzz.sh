@@ -6,6 +6,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
 build=${2:-"$here/build-fuzz"}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
 CC=clang-14 CXX=clang++-14 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORVOKKI_WERROR=ON -DORVOKKI_FUZZ=ON -DORVOKKI_SANITIZE=address,undefined \
   -DORVOKKI_TESTS=OFF -DORVOKKI_BENCH=OFF >/dev/null
