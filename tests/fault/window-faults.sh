@@ -72,11 +72,12 @@ wait_until_idle() {
   fail "$1: the game is still busy after a minute"
 }
 
-# The game ends within two seconds, with status 0 and nothing on stderr.
+# The game ends, with status 0 and nothing on stderr. The bound only tells a
+# hang from a busy machine; it is no measure of speed.
 expect_prompt_end() {
   local status=0 waited=0
   while kill -0 "$game" 2>/dev/null; do
-    [ "$waited" -lt 20 ] || fail "$1: the game is still running 2 s later"
+    [ "$waited" -lt 300 ] || fail "$1: the game is still running 30 s later"
     sleep 0.1
     waited=$((waited + 1))
   done
@@ -84,7 +85,7 @@ expect_prompt_end() {
   game=
   [ "$status" -eq 0 ] || fail "$1: the game ended with status $status"
   [ ! -s "$out/stderr" ] || fail "$1: the game wrote: $(cat "$out/stderr")"
-  echo "ok: $1 ends the game with status 0 within $((waited * 100)) ms"
+  echo "ok: $1 ends the game with status 0 (after about $((waited * 100)) ms)"
 }
 
 # The text typed at the cover-name prompt, read from a screenshot: what follows

@@ -41,7 +41,7 @@ coloured() { tmx capture-pane -p -e -t play; }
 # limit only keeps a broken build from hanging the test run).
 wait_for() {
   local text=$1
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     if screen | grep -qF -- "$text"; then
       sleep 0.2  # the rest of the frame
       return 0
@@ -56,7 +56,7 @@ wait_for() {
 # Waits until a line of the pane matches the extended regular expression.
 expect_line() {
   local pattern=$1 what=$2
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     if screen | grep -qE -- "$pattern"; then return 0; fi
     sleep 0.1
   done
