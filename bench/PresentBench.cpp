@@ -1,5 +1,5 @@
 // Cost of one frame of the window host: the screen handed over at a wait,
-// turned into texels, enlarged and scaled into the window and presented.
+// scaled into the window's surface and presented.
 // Needs an X server (bench/window-host.sh runs it under Xvfb). The window is
 // the first window the host opens on that display, or full screen with
 // --fullscreen; the benchmark's name gives the size drawn into.

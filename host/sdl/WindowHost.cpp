@@ -2,11 +2,12 @@
 // screen is drawn only when it has changed or the window needs repainting, so
 // a game waiting for a key uses no processor time.
 //
-// Drawing: the 640 x 350 colour indices become a 640 x 350 texture, which is
-// enlarged by whole numbers (each screen pixel an equal block) into a second
-// texture, which is then scaled smoothly into the 4:3 letterbox. The smooth
-// step blends at most one output pixel at each edge, so rows and columns stay
-// even and sharp at any window size.
+// Drawing: the 640 x 350 colour indices are scaled straight into the window's
+// surface in one pass (host/common/Scaler.h): the picture of the screen
+// enlarged by whole numbers (each screen pixel an equal block) and then scaled
+// smoothly into the 4:3 letterbox, with no enlarged copy kept anywhere. The
+// smooth step blends about one output pixel at each edge, so rows and columns
+// stay even and sharp at any window size.
 #include "host/sdl/WindowHost.h"
 
 #include <SDL.h>
@@ -17,11 +18,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "console/Errors.h"
 #include "console/Palette.h"
 #include "host/common/Geometry.h"
 #include "host/common/KeyTranslation.h"
+#include "host/common/Scaler.h"
 #include "host/sdl/SdlKeys.h"
 
 namespace orvokki {
@@ -41,15 +44,16 @@ constexpr std::array<Uint32, 12> kIgnoredEvents = {
     SDL_DROPTEXT,    SDL_DROPBEGIN,       SDL_DROPCOMPLETE,  SDL_KEYMAPCHANGED,
 };
 
-constexpr std::array<Uint32, 16> argbPalette() {
-  std::array<Uint32, 16> argb{};
-  for (std::size_t i = 0; i < argb.size(); ++i) {
-    const Rgb c = kPalette[i];
-    argb[i] = 0xFF000000U | (Uint32{c.red} << 16) | (Uint32{c.green} << 8) | Uint32{c.blue};
-  }
-  return argb;
+// The scaler's pixels go straight into a surface of 8-bit red, green and blue
+// in 32 bits, as a window on a true-colour display has; into any other, a row
+// at a time through a row of these, converted.
+constexpr geo::PixelLayout kRowLayout{16, 8, 0, 0xFF000000U};
+constexpr Uint32 kRowFormat = SDL_PIXELFORMAT_ARGB8888;
+
+bool isDirect(const SDL_PixelFormat& f) {
+  return f.BytesPerPixel == 4 && f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0 &&
+         f.Rshift % 8 == 0 && f.Gshift % 8 == 0 && f.Bshift % 8 == 0;
 }
-constexpr std::array<Uint32, 16> kArgbPalette = argbPalette();
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 // Another X client can destroy the game's window (as a tool that closes
@@ -143,20 +147,18 @@ class SdlWindowHost : public Host {
   void handle(const SDL_Event& event, KeyboardInput& input);
   void deliver(const KeyTranslator::Output& out, KeyboardInput& input);
   void toggleFullscreen();
-  bool createTextures();
   void upload(const Screen& screen);
   void present();
+  void draw(SDL_Surface& surface);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* source_ = nullptr;     // 640 x 350, one texel per screen pixel
-  SDL_Texture* preScaled_ = nullptr;  // the whole-number enlargement
-  geo::Size preScaledFactors_{};
-  geo::Size maxTexture_{};
+  geo::FrameScaler scaler_{};  // for the window surface's size and pixel format
+  Uint32 scalerFormat_ = 0;
+  std::vector<Uint32> row_;  // one converted row, for surfaces of other formats
   bool sdlStarted_ = false;
   bool startFullscreen_ = false;
   bool shownOnce_ = false;    // the window has been shown
-  bool uploaded_ = false;     // `shown_` holds what the source texture holds
+  bool uploaded_ = false;     // `shown_` holds the screen to draw
   bool needsRepaint_ = true;  // the window must be drawn again
   Screen shown_{};
   KeyTranslator keys_{};
@@ -168,10 +170,11 @@ bool SdlWindowHost::open(const WindowOptions& options, std::string& whyNot) {
   // is a closed window (SDL turns SIGINT and SIGTERM into a quit event).
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // A 640 x 350 screen that changes only when a key is typed needs no
-  // graphics driver: drawing in software costs a few milliseconds a frame
-  // and keeps the game small (a GL driver alone takes some 100 MB).
-  // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment
-  // still choose otherwise.
+  // graphics driver: the host draws into the window's own surface in
+  // software, which costs a few milliseconds a frame and keeps the game small
+  // (a GL driver alone takes some 100 MB). SDL_FRAMEBUFFER_ACCELERATION in
+  // the environment can still put a renderer (of SDL_RENDER_DRIVER) behind
+  // that surface.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -211,25 +214,21 @@ bool SdlWindowHost::open(const WindowOptions& options, std::string& whyNot) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kMinimumWindowWidth, kMinimumWindowHeight);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
-  if (renderer_ == nullptr) {
+  if (SDL_GetWindowSurface(window_) == nullptr) {
     whyNot = std::string("cannot draw in a window (") + SDL_GetError() + ")";
     return false;
   }
-  // Watched only now: making a renderer may replace the window's X window
-  // with one of another visual, and the old one's destruction is no close.
+  // Watched only now: a renderer put behind the surface may replace the
+  // window's X window with one of another visual, and the old one's
+  // destruction is no close.
   watchWindow(window_);
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_, &info);
-  maxTexture_ = {info.max_texture_width > 0 ? info.max_texture_width : 4096,
-                 info.max_texture_height > 0 ? info.max_texture_height : 4096};
   for (const Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
   return true;
 }
 
 void SdlWindowHost::enterScreenMode() {
   if (shownOnce_) return;
-  if (window_ == nullptr || renderer_ == nullptr || !createTextures()) {
+  if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
     throw RuntimeError(5, FailedStep::setScreenMode);
   }
   SDL_ShowCursor(SDL_DISABLE);
@@ -240,65 +239,45 @@ void SdlWindowHost::enterScreenMode() {
   needsRepaint_ = true;
 }
 
-bool SdlWindowHost::createTextures() {
-  if (source_ != nullptr) SDL_DestroyTexture(source_);
-  source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                              kScreenWidthPx, kScreenHeightPx);
-  if (source_ == nullptr) return false;
-  SDL_SetTextureScaleMode(source_, SDL_ScaleModeNearest);
-  if (preScaled_ != nullptr) SDL_DestroyTexture(preScaled_);
-  preScaled_ = nullptr;
-  preScaledFactors_ = {};
-  uploaded_ = false;
-  return true;
-}
-
 void SdlWindowHost::upload(const Screen& screen) {
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(source_, nullptr, &pixels, &pitch) != 0) return;
-  for (int y = 0; y < kScreenHeightPx; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(pixels) +
-                                          static_cast<std::ptrdiff_t>(y) * pitch);
-    for (int x = 0; x < kScreenWidthPx; ++x) row[x] = kArgbPalette[screen.at(x, y) & 15U];
-  }
-  SDL_UnlockTexture(source_);
   shown_ = screen;
   uploaded_ = true;
 }
 
+void SdlWindowHost::draw(SDL_Surface& surface) {
+  const SDL_PixelFormat& f = *surface.format;
+  const bool direct = isDirect(f);
+  const geo::Size size{surface.w, surface.h};
+  const Uint32 format = direct ? f.format : kRowFormat;
+  if (!(scaler_.output() == size) || scalerFormat_ != format) {
+    const geo::PixelLayout layout =
+        direct ? geo::PixelLayout{f.Rshift, f.Gshift, f.Bshift, f.Amask} : kRowLayout;
+    scaler_ = geo::FrameScaler(size, kScreenSize, kPalette, layout);
+    scalerFormat_ = format;
+  }
+  auto* pixels = static_cast<unsigned char*>(surface.pixels);
+  if (direct) {
+    scaler_.drawFrame(shown_.pixels.data(), pixels, surface.pitch);
+    return;
+  }
+  row_.resize(static_cast<std::size_t>(size.width));
+  for (int y = 0; y < size.height; ++y) {
+    scaler_.drawRow(shown_.pixels.data(), y, row_.data());
+    SDL_ConvertPixels(size.width, 1, kRowFormat, row_.data(), size.width * 4, f.format,
+                      pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch, surface.pitch);
+  }
+}
+
 void SdlWindowHost::present() {
   needsRepaint_ = false;
-  int outputWidth = 0;
-  int outputHeight = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0) return;
-  const geo::Rect box = geo::letterbox({outputWidth, outputHeight});
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (box.width > 0 && box.height > 0) {
-    const geo::Size factors =
-        geo::preScaleFactors({box.width, box.height}, kScreenSize, maxTexture_);
-    if (preScaled_ == nullptr || !(factors == preScaledFactors_)) {
-      if (preScaled_ != nullptr) SDL_DestroyTexture(preScaled_);
-      preScaled_ =
-          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                            kScreenWidthPx * factors.width, kScreenHeightPx * factors.height);
-      preScaledFactors_ = factors;
-      if (preScaled_ != nullptr) SDL_SetTextureScaleMode(preScaled_, SDL_ScaleModeLinear);
-    }
-    const SDL_Rect target{box.x, box.y, box.width, box.height};
-    if (preScaled_ != nullptr && SDL_SetRenderTarget(renderer_, preScaled_) == 0) {
-      SDL_RenderCopy(renderer_, source_, nullptr, nullptr);
-      SDL_SetRenderTarget(renderer_, nullptr);
-      SDL_RenderCopy(renderer_, preScaled_, nullptr, &target);
-    } else {
-      // No room for the enlargement: plain scaling still keeps the shape.
-      SDL_SetRenderTarget(renderer_, nullptr);
-      SDL_RenderCopy(renderer_, source_, nullptr, &target);
-    }
-  }
-  SDL_RenderPresent(renderer_);
+  // Fetched at every frame: a window whose size has changed has a new surface
+  // (the old one is gone), of the new size in pixels.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || surface->w <= 0 || surface->h <= 0) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  draw(*surface);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(window_);
 }
 
 void SdlWindowHost::toggleFullscreen() {
@@ -343,14 +322,6 @@ void SdlWindowHost::handle(const SDL_Event& event, KeyboardInput& input) {
           break;
       }
       break;
-    case SDL_RENDER_TARGETS_RESET:
-      needsRepaint_ = true;
-      break;
-    case SDL_RENDER_DEVICE_RESET:
-      // Every texture is gone: make them again and send the screen anew.
-      if (createTextures()) upload(Screen(shown_));
-      needsRepaint_ = true;
-      break;
     default:
       break;
   }
@@ -378,7 +349,7 @@ void SdlWindowHost::waitForInput(const Screen& screen, KeyboardInput& input) {
     if (startFullscreen_) {
       // Full screen is entered the way Alt+Enter enters it, once the window has
       // been shown and drawn: a window created full screen can be given its
-      // size by the window manager without the renderer hearing of it.
+      // size by the window manager without SDL hearing of it.
       startFullscreen_ = false;
       toggleFullscreen();
       continue;
@@ -400,21 +371,14 @@ void SdlWindowHost::restore() {
   if (windowGone()) {
     // Nothing is left to give back; the connection closes with the program.
     window_ = nullptr;
-    renderer_ = nullptr;
     sdlStarted_ = false;
     return;
   }
   if (SDL_IsTextInputActive() == SDL_TRUE) SDL_StopTextInput();
-  if (preScaled_ != nullptr) SDL_DestroyTexture(preScaled_);
-  if (source_ != nullptr) SDL_DestroyTexture(source_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_ShowCursor(SDL_ENABLE);
   SDL_Quit();
   stopWatchingWindow();
-  preScaled_ = nullptr;
-  source_ = nullptr;
-  renderer_ = nullptr;
   window_ = nullptr;
   sdlStarted_ = false;
 }
