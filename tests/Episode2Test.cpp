@@ -186,26 +186,7 @@ TEST(Episode2, CounterRefusesTheRoarUntilTheScrewdriverIsBack) {
 }
 
 TEST(Episode2, ComplaintClosesWithTheKeyWaitLineIndented27InYellow) {
-  PlayFrom play(SceneId::ep2_complaint, "");
-  ASSERT_EQ(play.run(), End::waiting);
-  EXPECT_EQ(play.waitKind(), WaitKind::key);
-  const int closing = rowContaining(play, "JATKA painamalla nappia...");
-  ASSERT_GT(closing, 2);
-  EXPECT_EQ(play.row(closing), std::string(27, ' ') + "JATKA painamalla nappia...");
-  const std::string attributes = play.attributes(closing);
-  EXPECT_EQ(attributes.substr(0, 28), std::string(27, '.') + "e");
-  EXPECT_EQ(attributes.find_first_not_of(".e"), std::string::npos);
-  EXPECT_EQ(play.row(closing - 1), "");
-  // The narration above it: indented 10 blanks, light grey.
-  for (int r = 2; r < closing - 1; ++r) {
-    SCOPED_TRACE(r);
-    EXPECT_EQ(indentOf(play, r), 10u);
-    EXPECT_EQ(play.attributes(r).find_first_not_of(".7"), std::string::npos);
-  }
-
-  PlayFrom next(SceneId::ep2_complaint, "k");
-  ASSERT_EQ(next.run(), End::waiting);
-  EXPECT_EQ(next.scene(), "ep3_heading");
+  testing::expectClosingScreen(SceneId::ep2_complaint, 27, "ep3_heading");
 }
 
 }  // namespace

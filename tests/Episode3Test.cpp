@@ -222,25 +222,7 @@ TEST(Episode3, DialoguesAreLaidOutInSpeechesAndContinuationLines) {
 }
 
 TEST(Episode3, FarewellClosesWithTheKeyWaitLineIndented24InYellow) {
-  PlayFrom play(SceneId::ep3_farewell, "");
-  ASSERT_EQ(play.run(), End::waiting);
-  EXPECT_EQ(play.waitKind(), WaitKind::key);
-  const int closing = rowContaining(play, "JATKA painamalla nappia...");
-  ASSERT_GT(closing, 2);
-  EXPECT_EQ(play.row(closing), std::string(24, ' ') + "JATKA painamalla nappia...");
-  const std::string attributes = play.attributes(closing);
-  EXPECT_EQ(attributes.substr(0, 25), std::string(24, '.') + "e");
-  EXPECT_EQ(attributes.find_first_not_of(".e"), std::string::npos);
-  EXPECT_EQ(play.row(closing - 1), "");
-  for (int r = 2; r < closing - 1; ++r) {
-    SCOPED_TRACE(r);
-    EXPECT_EQ(play.attributes(r).find_first_not_of('.'), 10u);
-    EXPECT_EQ(play.attributes(r).find_first_not_of(".7"), std::string::npos);
-  }
-
-  PlayFrom next(SceneId::ep3_farewell, "k");
-  ASSERT_EQ(next.run(), End::waiting);
-  EXPECT_EQ(next.scene(), "ep4_heading");
+  testing::expectClosingScreen(SceneId::ep3_farewell, 24, "ep4_heading");
 }
 
 }  // namespace

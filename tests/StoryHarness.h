@@ -190,4 +190,28 @@ inline void expectSilentRedisplay(const HiddenOption& c) {
   for (const std::string& option : optionRows(play)) EXPECT_NE(option[0], c.answer[0]);
 }
 
+// An episode's closing screen: grey narration indented 10 blanks, a blank
+// line, "JATKA painamalla nappia..." after `indent` blanks in yellow, and one
+// key leading to `next`.
+inline void expectClosingScreen(SceneId scene, std::size_t indent, std::string_view next) {
+  PlayFrom play(scene, "");
+  ASSERT_EQ(play.run(), End::waiting);
+  EXPECT_EQ(play.waitKind(), WaitKind::key);
+  const int closing = rowContaining(play, "JATKA painamalla nappia...");
+  ASSERT_GT(closing, 2);
+  EXPECT_EQ(play.row(closing), std::string(indent, ' ') + "JATKA painamalla nappia...");
+  const std::string attributes = play.attributes(closing);
+  EXPECT_EQ(attributes.substr(0, indent + 1), std::string(indent, '.') + "e");
+  EXPECT_EQ(attributes.find_first_not_of(".e"), std::string::npos);
+  EXPECT_EQ(play.row(closing - 1), "");
+  for (int r = 2; r < closing - 1; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(play.attributes(r).find_first_not_of('.'), 10u);
+    EXPECT_EQ(play.attributes(r).find_first_not_of(".7"), std::string::npos);
+  }
+  PlayFrom after(scene, "k");
+  ASSERT_EQ(after.run(), End::waiting);
+  EXPECT_EQ(after.scene(), next);
+}
+
 }  // namespace orvokki::testing
