@@ -60,11 +60,22 @@ bool isDirect(const SDL_PixelFormat& f) {
 // windows by force does). Xlib's default answer to the errors that follow is
 // to end the program on the spot; the game instead takes the window's
 // destruction, or the first such error if it comes first, as its window being
-// closed, and ignores the rest. One window host exists at a time, so this
-// state is the process's.
-::Window watchedWindow = 0;
-bool watchedWindowGone = false;
+// closed, and ignores the rest.
+//
+// The game's own requests can also cross its window's destruction: SDL wakes
+// its event wait with an event sent to the window over a second connection,
+// and on a busy server that request can be carried out after the window is
+// already destroyed on the first. The error then arrives as SDL shuts down,
+// after it has put back the error handler it found at its start. So the game's
+// handler goes in before SDL starts, and stays until SDL has shut down; errors
+// about the window the game has put away itself are ignored.
+//
+// One window host exists at a time, so this state is the process's.
 XErrorHandler previousErrorHandler = nullptr;
+bool errorHandlerInstalled = false;
+::Window watchedWindow = 0;   // the game's window, once it exists
+bool watchingWindow = false;  // the window is the game's to lose
+bool watchedWindowGone = false;
 
 void windowDestroyed() {
   if (watchedWindowGone) return;
@@ -75,8 +86,8 @@ void windowDestroyed() {
 }
 
 int onXError(Display* display, XErrorEvent* error) {
-  if (watchedWindow != 0 && (watchedWindowGone || error->resourceid == watchedWindow)) {
-    windowDestroyed();
+  if (watchedWindow != 0 && (error->resourceid == watchedWindow || watchedWindowGone)) {
+    if (watchingWindow) windowDestroyed();
     return 0;
   }
   return previousErrorHandler != nullptr ? previousErrorHandler(display, error) : 0;
@@ -87,12 +98,30 @@ int onXError(Display* display, XErrorEvent* error) {
 int watchForDestruction(void*, SDL_Event* event) {
   if (event->type != SDL_SYSWMEVENT) return 1;
   const SDL_SysWMmsg* msg = event->syswm.msg;
-  if (msg != nullptr && msg->subsystem == SDL_SYSWM_X11 &&
+  if (watchingWindow && msg != nullptr && msg->subsystem == SDL_SYSWM_X11 &&
       msg->msg.x11.event.type == DestroyNotify &&
       msg->msg.x11.event.xdestroywindow.window == watchedWindow) {
     windowDestroyed();
   }
   return 0;
+}
+
+// Before SDL starts, so that SDL's own handler passes errors on to this one
+// and puts this one back when it shuts down.
+void installErrorHandler() {
+  if (errorHandlerInstalled) return;
+  previousErrorHandler = XSetErrorHandler(onXError);
+  errorHandlerInstalled = true;
+}
+
+// After SDL has shut down (or never started a window).
+void removeErrorHandler() {
+  if (!errorHandlerInstalled) return;
+  XSetErrorHandler(previousErrorHandler);
+  previousErrorHandler = nullptr;
+  errorHandlerInstalled = false;
+  watchedWindow = 0;
+  watchedWindowGone = false;
 }
 
 void watchWindow(SDL_Window* window) {
@@ -101,7 +130,7 @@ void watchWindow(SDL_Window* window) {
   if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
   watchedWindow = info.info.x11.window;
   watchedWindowGone = false;
-  previousErrorHandler = XSetErrorHandler(onXError);
+  watchingWindow = true;
   SDL_SetEventFilter(watchForDestruction, nullptr);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
@@ -109,16 +138,19 @@ void watchWindow(SDL_Window* window) {
 // True when the window is gone: then SDL must not put it away, as it would
 // wait for the window's unmapping, which never comes.
 bool windowGone() {
-  return watchedWindow != 0 && watchedWindowGone;
+  return watchingWindow && watchedWindowGone;
 }
 
+// The game is about to put its window away itself: from here on, errors about
+// it are late answers to the game's own requests.
 void stopWatchingWindow() {
-  if (watchedWindow == 0) return;
+  if (!watchingWindow) return;
   SDL_SetEventFilter(nullptr, nullptr);
-  XSetErrorHandler(previousErrorHandler);
-  watchedWindow = 0;
+  watchingWindow = false;
 }
 #else
+void installErrorHandler() {}
+void removeErrorHandler() {}
 void watchWindow(SDL_Window*) {}
 bool windowGone() {
   return false;
@@ -186,7 +218,9 @@ bool SdlWindowHost::open(const WindowOptions& options, std::string& whyNot) {
     whyNot = "no display available for a window (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return false;
   }
+  installErrorHandler();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    removeErrorHandler();
     whyNot = std::string("no display available for a window (") + SDL_GetError() + ")";
     return false;
   }
@@ -374,11 +408,12 @@ void SdlWindowHost::restore() {
     sdlStarted_ = false;
     return;
   }
+  stopWatchingWindow();
   if (SDL_IsTextInputActive() == SDL_TRUE) SDL_StopTextInput();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_ShowCursor(SDL_ENABLE);
   SDL_Quit();
-  stopWatchingWindow();
+  removeErrorHandler();
   window_ = nullptr;
   sdlStarted_ = false;
 }

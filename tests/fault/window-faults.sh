@@ -20,8 +20,8 @@ fail() {
   exit 1
 }
 
-openbox --sm-disable >"$out/openbox.log" 2>&1 &
-wm=$!
+. "$(dirname "$0")/../window/x-session.sh"
+start_window_manager "$out/openbox.log"
 game=
 cleanup() {
   if [ -n "$game" ]; then
@@ -31,15 +31,13 @@ cleanup() {
   kill "$wm" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool get_desktop >/dev/null 2>&1 || fail "the window manager did not start"
 
 start() {
   "$orvokki" 2>"$out/stderr" &
   game=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^ORVOKKI 4000X7' | head -1)
+  wid=$(find_game_window)
   [ -n "$wid" ] || fail "no window appeared"
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+  focus_game "$wid"
 }
 
 # Takes screenshots until one shows what the story shows after KEYS.
@@ -77,13 +75,21 @@ wait_until_idle() {
 expect_prompt_end() {
   local status=0 waited=0
   while kill -0 "$game" 2>/dev/null; do
-    [ "$waited" -lt 300 ] || fail "$1: the game is still running 30 s later"
+    if [ "$waited" -ge 300 ]; then
+      local state="its window is gone"
+      xwininfo -id "$wid" >/dev/null 2>&1 && state="its window is still there"
+      if command -v gdb >/dev/null; then
+        gdb -p "$game" -batch -ex "thread apply all bt" >"$out/hang.txt" 2>&1 || true
+        cat "$out/hang.txt" >&2
+      fi
+      fail "$1: the game is still running 30 s later; $state; it waits in $(cat "/proc/$game/wchan" 2>/dev/null)"
+    fi
     sleep 0.1
     waited=$((waited + 1))
   done
   wait "$game" || status=$?
   game=
-  [ "$status" -eq 0 ] || fail "$1: the game ended with status $status"
+  [ "$status" -eq 0 ] || fail "$1: the game ended with status $status, writing: $(cat "$out/stderr")"
   [ ! -s "$out/stderr" ] || fail "$1: the game wrote: $(cat "$out/stderr")"
   echo "ok: $1 ends the game with status 0 (after about $((waited * 100)) ms)"
 }
@@ -114,7 +120,7 @@ for how in "window manager" "destroyed"; do
       expect_screen "name-$where" " Nimi"
     fi
     case $how in
-      "window manager") xdotool key alt+F4 ;;
+      "window manager") close_by_window_manager "$wid" ;;
       destroyed) xdotool windowclose "$wid" ;;
     esac
     expect_prompt_end "the window $how at a $where"
@@ -147,7 +153,7 @@ xdotool type --delay 40 'Q'
 xdotool key Return
 expect_screen flood-after $' Q\n'
 echo "ok: after the typed flood the game takes keys as before"
-xdotool key alt+F4
+close_by_window_manager "$wid"
 expect_prompt_end "closing after the typed flood"
 
 # --- 10,000 keys piled up while the game is stopped at the title, all of them
@@ -170,5 +176,5 @@ xdotool type --delay 40 'Q'
 xdotool key Return
 expect_screen piled-after $' Q\n'
 echo "ok: after the piled-up flood the game takes keys as before"
-xdotool key alt+F4
+close_by_window_manager "$wid"
 expect_prompt_end "closing after the piled-up flood"

@@ -13,6 +13,7 @@ fail() {
   exit 1
 }
 ok() { echo "ok: $*"; }
+. "$(dirname "$0")/../window/x-session.sh"
 
 # The window part runs inside xvfb-run; see the end of the file.
 if [ "${1:-}" = "--in-x-server" ]; then
@@ -30,19 +31,15 @@ run() { env -u LD_LIBRARY_PATH -u LD_PRELOAD "$@"; }
 
 window_part() {
   local game=$root/usr/bin/orvokki
-  openbox --sm-disable >"$out/openbox.log" 2>&1 &
-  wm=$!
+  start_window_manager "$out/openbox.log"
   pid=
   trap 'kill $pid $wm 2>/dev/null || true' EXIT
-  for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.1; done
-  xdotool get_desktop >/dev/null 2>&1 || fail "the window manager did not start"
 
   # As the menu starts it: no option, no terminal.
   run "$game" </dev/null >"$out/window.stdout" 2>"$out/window.stderr" &
   pid=$!
   local wid
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^ORVOKKI 4000X7' | head -1) ||
-    true
+  wid=$(find_game_window)
   [ -n "$wid" ] || fail "the installed orvokki showed no window ($(cat "$out/window.stderr"))"
   ok "the installed orvokki opened its window: $(xdotool getwindowname "$wid")"
 
@@ -61,8 +58,7 @@ window_part() {
   [ -n "$shown" ] || fail "the window does not show the title screen (see $out/window.png)"
   ok "the window shows the title screen"
 
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
-  xdotool key alt+F4
+  close_by_window_manager "$wid"
   local status=0
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null && fail "the game did not end when its window was closed"

@@ -18,24 +18,22 @@ fail() {
   exit 1
 }
 
-openbox --sm-disable >"$out/openbox.log" 2>&1 &
-wm=$!
+. "$(dirname "$0")/x-session.sh"
+start_window_manager "$out/openbox.log"
 game=
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
   kill "$wm" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool get_desktop >/dev/null 2>&1 || fail "the window manager did not start"
 setxkbmap fi
 
 start() {
   "$orvokki" "$@" 2>"$out/stderr" &
   game=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^ORVOKKI 4000X7' | head -1)
+  wid=$(find_game_window)
   [ -n "$wid" ] || fail "no window appeared"
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+  focus_game "$wid"
 }
 
 size() {
@@ -117,7 +115,7 @@ expect_screen tall-window " Äijä Öä"
 xdotool key Return
 expect_screen name-shown $' Äijä Öä\n'
 
-xdotool key alt+F4
+close_by_window_manager "$wid"
 expect_clean_end "closing the window"
 
 # --- Starting full screen; Ctrl+Break ends the game.
