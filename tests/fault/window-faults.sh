@@ -43,7 +43,7 @@ start() {
 # Takes screenshots until one shows what the story shows after KEYS.
 expect_screen() {
   local name=$1 keys=$2
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     if import -window "$wid" "$out/$name.png" 2>/dev/null &&
       "$check" "$out/$name.png" "$keys" >"$out/$name.txt" 2>&1; then
       return 0

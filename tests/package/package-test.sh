@@ -45,7 +45,7 @@ window_part() {
 
   # The title screen is on show: the handgun's brown and the maker's light blue.
   local shown=
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     if import -window "$wid" "$out/window.png" 2>/dev/null &&
       convert "$out/window.png" -format %c histogram:info:- >"$out/window.colours" &&
       grep -q '(170,85,0)' "$out/window.colours" &&
@@ -60,7 +60,7 @@ window_part() {
 
   close_by_window_manager "$wid"
   local status=0
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null && fail "the game did not end when its window was closed"
   wait "$pid" || status=$?
   pid=
@@ -186,7 +186,7 @@ tmux_ -u new-session -d -x 80 -y 25 \
   "env -u LD_LIBRARY_PATH LC_ALL=C.UTF-8 '$root/usr/bin/orvokki' --terminal; echo \"orvokki ended: \$?\""
 # The pane with its history: the last lines may have scrolled off.
 expect_pane() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     tmux_ capture-pane -p -S - >"$out/pane.txt" 2>/dev/null && grep -qF -- "$1" "$out/pane.txt" &&
       return 0
     sleep 0.1

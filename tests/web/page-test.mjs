@@ -157,9 +157,10 @@ const state = (page) => page.evaluate(() => ({ ...document.body.dataset }));
 
 // After a key the program runs to its next wait before the page takes the
 // next event; this waits until the page is idle again (or the play is over).
+// The bound only tells a hang from a busy machine.
 async function settle(page) {
   await page.waitForFunction(() => ['waiting', 'ended', 'failed'].includes(document.body.dataset.state),
-                             null, { timeout: 10000 });
+                             null, { timeout: 30000 });
 }
 
 async function typeKeys(page, steps) {

@@ -41,9 +41,10 @@ size() {
   echo "${WIDTH}x${HEIGHT}"
 }
 
-# Waits (a while at most) for the window to reach the expected size.
+# Waits for the window to reach the expected size. The bounds on waiting in
+# this file only tell a hang from a busy machine.
 expect_size() {
-  for _ in $(seq 50); do [ "$(size)" = "$1" ] && return 0; sleep 0.1; done
+  for _ in $(seq 300); do [ "$(size)" = "$1" ] && return 0; sleep 0.1; done
   fail "the window is $(size), not $1"
 }
 
@@ -51,7 +52,7 @@ expect_size() {
 # window shapes used have 4:3 areas of whole pixels, which the check expects.)
 expect_screen() {
   local name=$1 keys=$2
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     if import -window "$wid" "$out/$name.png" 2>/dev/null &&
       "$check" "$out/$name.png" "$keys" >"$out/$name.txt" 2>&1; then
       echo "ok: $name ($(size)): $(tr '\n' ' ' <"$out/$name.txt")"
@@ -66,7 +67,7 @@ expect_screen() {
 # The game ends by itself with status 0 and nothing on stderr.
 expect_clean_end() {
   local status=0
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
   wait "$game" || status=$?
   game=
   [ "$status" -eq 0 ] || fail "$1: the game ended with status $status"

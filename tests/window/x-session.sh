@@ -1,12 +1,13 @@
 # Sourced by the tests that play in a window under Xvfb: a window manager (so
 # that Alt+F4 and focus behave as on a desktop), finding the game's window by
-# its title, and giving it the focus. The caller defines fail().
+# its title, and giving it the focus. The caller defines fail(). The bounds on
+# waiting only tell a hang from a busy machine.
 
 # Starts openbox and waits until it manages the screen; sets wm.
 start_window_manager() {
   openbox --sm-disable >"$1" 2>&1 &
   wm=$!
-  for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 300); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.1; done
   xdotool get_desktop >/dev/null 2>&1 || fail "the window manager did not start"
 }
 
@@ -19,7 +20,7 @@ find_game_window() {
 # busy machine the window manager can take a while to give it to the game.
 focus_game() {
   local window=$1
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && return 0
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
     sleep 0.1
