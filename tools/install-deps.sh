@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of tools/debian-packages.txt that are missing,
-# with apt-get (through sudo when not root). console-data is installed without
-# its keymap questions.
+# Installs the Debian packages that are missing, with apt-get (through sudo
+# when not root): those of tools/debian-packages-play.txt, which building and
+# playing the game need, and, unless --play is given, those of
+# tools/debian-packages.txt, which the tests need as well. console-data is
+# installed without its keymap questions.
+# Usage: install-deps.sh [--play]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-mapfile -t wanted < <(grep -v '^\s*#' "$here/tools/debian-packages.txt" | sed '/^\s*$/d')
+lists=("$here/tools/debian-packages-play.txt")
+case ${1:-} in
+  --play) ;;
+  "") lists+=("$here/tools/debian-packages.txt") ;;
+  *)
+    echo "usage: install-deps.sh [--play]" >&2
+    exit 2
+    ;;
+esac
+mapfile -t wanted < <(cat "${lists[@]}" | grep -v '^\s*#' | sed '/^\s*$/d')
 # Names that installed packages provide count as installed (a Node.js that
 # brings its own npm, for one).
 provided=$(dpkg-query -W -f='${Status}|${Provides}\n' 2>/dev/null |

@@ -6,7 +6,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-play"
 
-"$here/tools/install-deps.sh"
+"$here/tools/install-deps.sh" --play
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DORVOKKI_TESTS=OFF \
   -DORVOKKI_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target orvokki >/dev/null
