@@ -345,7 +345,7 @@ Scene landing() {
 
 std::vector<Scene> makeEpisode1Scenes() {
   std::vector<Scene> scenes;
-  scenes.push_back(episodeHeading(SceneId::ep1_heading, "E P I S O D E   1", "    - Talo -",
+  scenes.push_back(episodeHeading(SceneId::ep1_heading, "E P I S O D E   1"_cp, "    - Talo -"_cp,
                                   SceneId::ep1_office));
   scenes.push_back(office());
   scenes.push_back(corridor());

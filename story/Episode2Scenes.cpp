@@ -224,7 +224,7 @@ Scene complaint() {
 
 std::span<const Scene> episode2Scenes() {
   static const std::vector<Scene> scenes = {
-      episodeHeading(SceneId::ep2_heading, "E P I S O D E   2", "    - Matka -",
+      episodeHeading(SceneId::ep2_heading, "E P I S O D E   2"_cp, "    - Matka -"_cp,
                      SceneId::ep2_street),
       street(),
       shop(),

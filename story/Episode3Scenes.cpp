@@ -269,7 +269,8 @@ Scene farewell() {
 
 std::span<const Scene> episode3Scenes() {
   static const std::vector<Scene> scenes = {
-      episodeHeading(SceneId::ep3_heading, "E P I S O D E   3", "    - Heka -", SceneId::ep3_gate),
+      episodeHeading(SceneId::ep3_heading, "E P I S O D E   3"_cp, "    - Heka -"_cp,
+                     SceneId::ep3_gate),
       gate(),
       hall(),
       shoelaces(),

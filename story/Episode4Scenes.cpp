@@ -12,7 +12,7 @@ namespace {
 
 // Every information screen of this episode closes with this line; only the
 // happy ending shows it in light grey instead of yellow.
-constexpr std::string_view kPressKey = "                           PAINA jotain nappia...";
+constexpr std::string_view kPressKey = "                           PAINA jotain nappia..."_cp;
 
 Item pressKeyLine(std::uint8_t colour = 14) {
   return line(kPressKey, colour);
@@ -283,7 +283,7 @@ Scene finale() {
 
 std::span<const Scene> episode4Scenes() {
   static const std::vector<Scene> scenes = {
-      episodeHeading(SceneId::ep4_heading, "   E P I S O D E   4", "       - Pena -",
+      episodeHeading(SceneId::ep4_heading, "   E P I S O D E   4"_cp, "       - Pena -"_cp,
                      SceneId::ep4_window),
       window(),
       captured(),

@@ -44,7 +44,19 @@ TEST(Episode3, ShortestRoadLeadsToTheEpisode4Heading) {
   WaitLog log(play);
   ASSERT_EQ(play.run(), End::waiting);
   EXPECT_EQ(play.scene(), "ep4_heading");
-  EXPECT_EQ(log.entries.size(), 19u);
+  const std::vector<std::string> expected = {
+      "ep3_heading:key",                          //
+      "ep3_gate:line",      "ep3_gate:key",       // plumber
+      "ep3_gate:line",      "ep3_gate:key",       // pizza courier
+      "ep3_gate:line",      "ep3_gate:key",       // loudspeaker
+      "ep3_hall:line",      "ep3_hall:key",       //
+      "ep3_shoelaces:line", "ep3_shoelaces:key",  //
+      "ep3_talk:line",      "ep3_talk:key",       // the time
+      "ep3_talk:line",      "ep3_talk:key",       // the neighbour
+      "ep3_talk:line",      "ep3_talk:key",       // why
+      "ep3_farewell:key",   "ep4_heading:key",
+  };
+  EXPECT_EQ(log.entries, expected);
   for (Flag f : {Flag::plumberSuitTried, Flag::turnedAwayAsPlumber, Flag::pizzaSuitTried,
                  Flag::turnedAwayAsPizzaMan, Flag::askedTheTime, Flag::askedAboutNeighbour,
                  Flag::askedWhy}) {

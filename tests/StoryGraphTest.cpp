@@ -125,7 +125,7 @@ TEST(StoryGraph, EveryLineFitsIn78Characters) {
   }
 }
 
-TEST(StoryGraph, OutcomesWithTextWaitAndOnlyTheOfficeDrawsAPicture) {
+TEST(StoryGraph, OnlyTheOfficeDrawsAPictureAndOutcomesWithoutTextSetNoFlags) {
   for (const Scene* scene : allScenes()) {
     for (const Answer& answer : scene->answers) {
       for (const Alternative& a : answer.alternatives) {
