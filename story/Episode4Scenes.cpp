@@ -264,7 +264,7 @@ Scene finale() {
       line("       Postilaatikkojutun selittäminen osoittautuu hankalaksi, ja olet jo"_cp, 6),
       line("       itse joutumassa putkaan, kunnes muistat näyttää agentin virkamerkkiä."_cp, 6),
       line("       Heka jatkoi kirpputorinsa pitämistä ja sai uuden postilaatikon, joka on"_cp, 6),
-      line("       tällä kertaa pultattu tukevasti seinään. Pena jatkoi korttien peluuta"_cp, 6),
+      line("       tällä kertaa pultattu tukevasti seinään. Pena jatkoi korttipeliään"_cp, 6),
       line("       uuden pelikaverin kanssa. Sinä sait visailun nauhalle ja pääsit"_cp, 6),
       line("       myöhemmin itse kilpailemaan. Voitit postilaatikollisen uusimpia lehtiä."_cp, 6),
       line("       Lehtien välissä lojui irtonainen postilaatikon kansi ja siinä lappu:"_cp, 6),
