@@ -14,8 +14,9 @@ namespace {
 
 constexpr std::string_view kAction = "Mitä teet??? "_cp;
 
-// Typed at the stuck lift, it reaches the shaft without the metal tube, and so
-// without the hatch to the roof later on.
+// Typed at the stuck lift, it reaches the shaft at once; typed before the
+// emergency button, it leaves the metal tube behind, and so the hatch to the
+// roof later on.
 constexpr std::string_view kSkipCode = "QBWX73PL)ZMNVCAOLK5UEÖ▓EPQW514%╒äⁿNKCZZZ[]£¥=LV8"_cp;
 static_assert(kSkipCode.size() == 48, "every character of the skip code is one byte");
 
@@ -53,7 +54,7 @@ Scene office() {
                 {always(), silentRedisplay()}}},
               once("2", Flag::torchTaken,
                    lines({
-                       "          Nappaat taskulampun pöydältä ja tungit sen isoon laukkuusi,"_cp,
+                       "          Nappaat taskulampun pöydältä ja tunget sen isoon laukkuusi,"_cp,
                        "          eväsleipien, varasukkien ja agentin käsikirjan sekaan."_cp,
                    })),
               {"3",

@@ -72,7 +72,7 @@ std::vector<Scene> makeTitleScenes() {
               line("halvaantua viikoiksi. Pörssimeklarit ovat jo varanneet nenäliinoja."_cp, 14),
               line(" ", 14),
               line("Poliisi ei uskalla puuttua asiaan, ettei tilanne pahenisi entisestään."_cp, 14),
-              line("Niinpä sinun tehtäväsi on saada Pentti lopettamaan postilaatikoiden"_cp, 14),
+              line("Niinpä sinun tehtäväsi on saada Pentti lopettamaan postilaatikoihin"_cp, 14),
               line("kurkkiminen. Maailman talous lepää harteillasi. Ei paineita."_cp, 14),
               line("                      (paina jotain nappia)"_cp, 14),
           },

@@ -43,12 +43,16 @@ std::vector<std::string> belowPrompt(const Wait& wait) {
   return out;
 }
 
-// A narration line: indented exactly 10 blanks and within 78 characters (the
-// rows are UTF-8, so characters are counted, not bytes).
-bool isNarration(const std::string& row) {
+// The characters of a row (the rows are UTF-8: characters, not bytes).
+std::size_t characterCount(const std::string& row) {
   std::size_t characters = 0;
   for (const char c : row) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return row.find_first_not_of(' ') == 10 && characters <= 78;
+  return characters;
+}
+
+// A narration line: indented exactly 10 blanks and within 78 characters.
+bool isNarration(const std::string& row) {
+  return row.find_first_not_of(' ') == 10 && characterCount(row) <= 78;
 }
 
 bool onlyColour(const std::string& attributes, char colour) {
@@ -115,7 +119,7 @@ TEST(Episode1, EachScreenShowsItsNarrationOptionsAndPrompt) {
         EXPECT_TRUE(onlyColour(colours, '7'));
       } else if (expected == "C") {
         EXPECT_NE(w.rows[r].front(), ' ');
-        EXPECT_LE(w.rows[r].size(), 78u + 10u);  // UTF-8: a few letters take two bytes
+        EXPECT_LE(characterCount(w.rows[r]), 78u);
         EXPECT_TRUE(onlyColour(colours, '7'));
       } else {
         EXPECT_EQ(w.rows[r], expected);
@@ -285,6 +289,13 @@ TEST(Episode1, WateringTheFlowersDrawsTheFlowerPotInTheMargin) {
     }
     EXPECT_EQ(text.find_first_not_of(' '), 2u) << "the narration starts in column 11";
   }
+  // Four lines exactly: beside the foot of the pot and below it, nothing more.
+  for (int r = 15; r <= 16; ++r) {
+    for (int c = 9; c <= kColumns; ++c) {
+      EXPECT_EQ(readCell(drawn.screen, r, c).kind, CellReading::Kind::blank)
+          << "row " << r << ", column " << c;
+    }
+  }
   for (int r = 17; r <= kRows; ++r) EXPECT_EQ(drawn.rows[static_cast<std::size_t>(r - 1)], "");
 
   const Wait& again = p.last();
@@ -328,7 +339,12 @@ TEST(Episode1, DirectMovesGoOnWithoutTextOrKeyWait) {
     ASSERT_EQ(p.road(), (std::vector<std::string>{std::string(sceneName(c.scene)) + ":line",
                                                   std::string(sceneName(c.next)) + ":line"}));
     EXPECT_EQ(p.play.state.flags, c.flags);
-    EXPECT_FALSE(isPrompt(p.last().rows[0])) << "the screen was cleared";
+    // The screen was cleared: it is the next scene's screen as a fresh start
+    // with the same flags shows it.
+    Episode1Play fresh("", c.next, c.flags);
+    ASSERT_EQ(fresh.run(), End::waiting);
+    EXPECT_EQ(p.last().rows, fresh.last().rows);
+    EXPECT_EQ(p.last().pixels, fresh.last().pixels);
   }
 
   // The office remembers what was used before the detour.
