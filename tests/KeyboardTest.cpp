@@ -96,12 +96,23 @@ TEST_F(KeyboardTest, TypingPastRow24ScrollsWithoutLeavingACursorBehind) {
   EXPECT_EQ(readRowAttributes(console.screen(), 23).substr(0, 2), "7.");
 }
 
-TEST_F(KeyboardTest, TypeAheadSatisfiesTheNextWaits) {
+// Erasing the character that has just filled the last cell of row 24: the
+// pending wrap is carried out first (the screen scrolls), and then the right
+// cell, now on row 23, is blanked.
+TEST_F(KeyboardTest, BackspaceAfterFillingTheLastCellOfRow24ErasesThatCharacter) {
+  console.locate(24, 79);
+  type({characterKey('a'), characterKey('b'), kBackspace, kEnter});
+  EXPECT_EQ(inputLine(console, "", false), "a");
+  EXPECT_EQ(row(23), std::string(78, ' ') + "a");
+  EXPECT_EQ(row(24), "");
+  EXPECT_EQ(readRowAttributes(console.screen(), 23).substr(78), "7.");
+}
+
+TEST_F(KeyboardTest, TypeAheadSatisfiesTheNextWaitsInOrder) {
   host.addAhead("xy");
-  pressAnyKey(console);
-  pressAnyKey(console);
+  EXPECT_EQ(waitKeys(console, 1), "x");
+  EXPECT_EQ(waitKeys(console, 1), "y");
   EXPECT_EQ(host.keysLeft(), 0u);
-  EXPECT_EQ(host.waits(), 2);
 }
 
 TEST_F(KeyboardTest, KeysPastFifteenAreLost) {

@@ -51,20 +51,24 @@ TEST_P(EditTest, DecidesTheAction) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, EditTest,
-    ::testing::Values(EditCase{"Enter", 3, characterKey(13), EditAction::finish},
-                      EditCase{"EnterOnFullLine", 255, characterKey(13), EditAction::finish},
-                      EditCase{"Backspace", 2, characterKey(8), EditAction::eraseLast},
-                      EditCase{"BackspaceOnEmpty", 0, characterKey(8), EditAction::ignore},
-                      EditCase{"LeftArrow", 1, specialKey(scan::kLeft), EditAction::eraseLast},
-                      EditCase{"LeftArrowOnEmpty", 0, specialKey(scan::kLeft), EditAction::ignore},
-                      EditCase{"Esc", 4, characterKey(27), EditAction::eraseAll},
-                      EditCase{"EscOnEmpty", 0, characterKey(27), EditAction::ignore},
-                      EditCase{"RightArrowIsAByte", 0, specialKey(scan::kRight),
-                               EditAction::append},
-                      EditCase{"CtrlC", 0, characterKey(3), EditAction::append},
-                      EditCase{"CharacterOnFullLine", 255, characterKey('x'), EditAction::ignore},
-                      EditCase{"BackspaceOnFullLine", 255, characterKey(8), EditAction::eraseLast},
-                      EditCase{"Letter", 254, characterKey('x'), EditAction::append}),
+    ::testing::Values(
+        EditCase{"Enter", 3, characterKey(13), EditAction::finish},
+        EditCase{"EnterOnFullLine", 255, characterKey(13), EditAction::finish},
+        EditCase{"Backspace", 2, characterKey(8), EditAction::eraseLast},
+        EditCase{"BackspaceOnEmpty", 0, characterKey(8), EditAction::ignore},
+        EditCase{"LeftArrow", 1, specialKey(scan::kLeft), EditAction::eraseLast},
+        EditCase{"LeftArrowOnEmpty", 0, specialKey(scan::kLeft), EditAction::ignore},
+        EditCase{"Esc", 4, characterKey(27), EditAction::eraseAll},
+        EditCase{"EscOnEmpty", 0, characterKey(27), EditAction::ignore},
+        EditCase{"RightArrowIsAByte", 0, specialKey(scan::kRight), EditAction::append},
+        EditCase{"CtrlC", 0, characterKey(3), EditAction::append},
+        EditCase{"CharacterOnFullLine", 255, characterKey('x'), EditAction::ignore},
+        EditCase{"BackspaceOnFullLine", 255, characterKey(8), EditAction::eraseLast},
+        EditCase{"Letter", 254, characterKey('x'), EditAction::append},
+        // The keypad's 4 and 6 share the arrows' scan codes but
+        // carry a character: they are typed, not editing.
+        EditCase{"KeypadFour", 1, characterKey('4', scan::kLeft), EditAction::append},
+        EditCase{"KeypadSix", 1, characterKey('6', scan::kRight), EditAction::append}),
     [](const ::testing::TestParamInfo<EditCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
