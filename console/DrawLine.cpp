@@ -51,45 +51,88 @@ void traceLine(Screen& screen, int x1, int y1, int x2, int y2, std::uint8_t colo
 
 namespace {
 
-constexpr float kRight = kScreenWidthPx - 1;
-constexpr float kBottom = kScreenHeightPx - 1;
+// The screen's edges, and the cut of a line to them, in the precision the cut
+// is made in: 32-bit floating point, as the screen's drawing has always cut
+// its lines.
+template <typename Real>
+constexpr Real kRight = kScreenWidthPx - 1;
+template <typename Real>
+constexpr Real kBottom = kScreenHeightPx - 1;
 
-bool offScreen(float x, float y) {
-  return x < 0 || x > kRight || y < 0 || y > kBottom;
+template <typename Real>
+bool offScreen(Real x, Real y) {
+  return x < 0 || x > kRight<Real> || y < 0 || y > kBottom<Real>;
 }
 
-bool beyondSameEdge(float ax, float ay, float bx, float by) {
-  return (ax < 0 && bx < 0) || (ax > kRight && bx > kRight) || (ay < 0 && by < 0) ||
-         (ay > kBottom && by > kBottom);
+template <typename Real>
+bool beyondSameEdge(Real ax, Real ay, Real bx, Real by) {
+  return (ax < 0 && bx < 0) || (ax > kRight<Real> && bx > kRight<Real>) || (ay < 0 && by < 0) ||
+         (ay > kBottom<Real> && by > kBottom<Real>);
 }
 
+template <typename Real>
 struct LineEquation {
   bool vertical;
-  float m;
-  float b;
+  Real m;
+  Real b;
 };
 
 // Moves an off-screen point onto the first edge it lies beyond.
-void moveOntoEdge(float& x, float& y, const LineEquation& line) {
+template <typename Real>
+void moveOntoEdge(Real& x, Real& y, const LineEquation<Real>& line) {
+  constexpr Real right = kRight<Real>;
+  constexpr Real bottom = kBottom<Real>;
   if (line.vertical) {
-    y = y < 0 ? 0.0f : kBottom;
+    y = y < 0 ? Real{0} : bottom;
   } else if (x < 0) {
     x = 0;
     y = 0 * line.m + line.b;
-  } else if (x > kRight) {
-    x = kRight;
-    y = kRight * line.m + line.b;
+  } else if (x > right) {
+    x = right;
+    y = right * line.m + line.b;
   } else if (y < 0) {
     y = 0;
     x = (0 - line.b) / line.m;
   } else {
-    y = kBottom;
-    x = (kBottom - line.b) / line.m;
+    y = bottom;
+    x = (bottom - line.b) / line.m;
   }
 }
 
-int nearestEven(float v) {
+template <typename Real>
+int nearestEven(Real v) {
   return static_cast<int>(std::nearbyint(v));
+}
+
+enum class Cut { traced, dropped, unsettled };
+
+// Each pass puts a point on an edge; two passes settle any line that crosses
+// the screen. Only with coordinates beyond what a 32-bit float holds exactly
+// can the rounded intercept keep a point bouncing between two edges.
+template <typename Real>
+Cut cutAndTrace(Screen& screen, int x1, int y1, int x2, int y2, std::uint8_t colour) {
+  Real ax = static_cast<Real>(x1), ay = static_cast<Real>(y1);
+  Real bx = static_cast<Real>(x2), by = static_cast<Real>(y2);
+  LineEquation<Real> line{x1 == x2, 0, 0};
+  if (!line.vertical) {
+    line.m = (by - ay) / (bx - ax);
+    line.b = ay - ax * line.m;
+  }
+  for (int pass = 0; pass < 8; ++pass) {
+    if (beyondSameEdge(ax, ay, bx, by)) return Cut::dropped;
+    const bool aOff = offScreen(ax, ay);
+    const bool bOff = offScreen(bx, by);
+    if (!aOff && !bOff) {
+      traceLine(screen, nearestEven(ax), nearestEven(ay), nearestEven(bx), nearestEven(by), colour);
+      return Cut::traced;
+    }
+    if (aOff) moveOntoEdge(ax, ay, line);
+    if (bOff) moveOntoEdge(bx, by, line);
+    if (std::isnan(ax) || std::isnan(ay) || std::isnan(bx) || std::isnan(by)) {
+      return Cut::dropped;
+    }
+  }
+  return Cut::unsettled;
 }
 
 }  // namespace
@@ -99,27 +142,11 @@ void clipAndTraceLine(Screen& screen, int x1, int y1, int x2, int y2, std::uint8
     traceLine(screen, x1, y1, x2, y2, colour);
     return;
   }
-  float ax = static_cast<float>(x1), ay = static_cast<float>(y1);
-  float bx = static_cast<float>(x2), by = static_cast<float>(y2);
-  LineEquation line{x1 == x2, 0.0f, 0.0f};
-  if (!line.vertical) {
-    line.m = (by - ay) / (bx - ax);
-    line.b = ay - ax * line.m;
-  }
-  // Each pass puts a point on an edge; a handful of passes always settles a
-  // line that crosses the screen. A float corner case that keeps bouncing
-  // between two edges lies outside the screen and is dropped.
-  for (int pass = 0; pass < 8; ++pass) {
-    if (beyondSameEdge(ax, ay, bx, by)) return;
-    const bool aOff = offScreen(ax, ay);
-    const bool bOff = offScreen(bx, by);
-    if (!aOff && !bOff) {
-      traceLine(screen, nearestEven(ax), nearestEven(ay), nearestEven(bx), nearestEven(by), colour);
-      return;
-    }
-    if (aOff) moveOntoEdge(ax, ay, line);
-    if (bOff) moveOntoEdge(bx, by, line);
-    if (std::isnan(ax) || std::isnan(ay) || std::isnan(bx) || std::isnan(by)) return;
+  // A line whose single-precision cut never settles is cut again in double
+  // precision, which holds every point passed exactly: it settles, and the
+  // line's part on the screen is drawn instead of nothing.
+  if (cutAndTrace<float>(screen, x1, y1, x2, y2, colour) == Cut::unsettled) {
+    cutAndTrace<double>(screen, x1, y1, x2, y2, colour);
   }
 }
 

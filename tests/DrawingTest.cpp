@@ -1,8 +1,10 @@
 // Pixel-exact checks of the drawing operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -91,12 +93,55 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"BothBelow", 5, 360, 600, 900, {}}),
     [](const ::testing::TestParamInfo<LineCase>& row) { return std::string(row.param.name); });
 
-TEST_F(DrawingTest, ClippedDiagonalIsTheLineBetweenTheCutPoints) {
-  // From (-10, -10) to (10, 10): cut to (0, 0), then traced to (10, 10).
-  drawLine(console, -10, -10, 10, 10);
-  Pixels expected;
-  for (int i = 0; i <= 10; ++i) expected.emplace(i, i);
-  EXPECT_EQ(lit(), expected);
+// A line that leaves the screen is cut to it in single precision, each
+// operation rounded by itself, the cut points rounded to the nearest integer
+// (halves to even), and then the line between the cut points is traced: its
+// pixels are those of that shorter line, not the on-screen pixels of the
+// whole one.
+TEST_F(DrawingTest, ClippedLineIsTheTracedLineBetweenItsCutPoints) {
+  struct Case {
+    const char* name;
+    int x1, y1, x2, y2;
+    int cx1, cy1, cx2, cy2;  // the cut points
+  };
+  const Case cases[] = {
+      {"diagonal from above left", -10, -10, 10, 10, 0, 0, 10, 10},
+      // Uncut, the line would set (3, 9), (11, 10), (19, 11) instead.
+      {"shallow from the left", -1, 8, 23, 11, 0, 8, 23, 11},
+      {"cut at 2.5 rounds to 2", -2, 2, 2, 3, 0, 2, 2, 3},
+      {"cut at 3.5 rounds to 4", -2, 3, 2, 4, 0, 4, 2, 4},
+      // 432.50003 in single precision; a fused multiply-add would give 432.
+      {"steep through two edges", 495, 534, -680, -2944, 433, 349, 315, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    console.clearScreen();
+    traceLine(console.screen(), c.cx1, c.cy1, c.cx2, c.cy2, 9);
+    const Pixels expected = pixelsOf(console.screen(), 9);
+    console.clearScreen();
+    drawLine(console, c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(lit(), expected);
+  }
+}
+
+// Far beyond the screen a single-precision cut can keep bouncing between two
+// edges; the line's part on the screen is still drawn.
+TEST_F(DrawingTest, LineWithAFarEndStillDrawsItsPartOnTheScreen) {
+  struct Case {
+    int x1, y1, x2, y2;
+    Pixels expected;
+  };
+  const Case cases[] = {
+      {1459203021, -532057468, 0, 0, {{0, 0}}},
+      {-375, -496434788, 0, 336, {{0, 336}}},
+      {-101266010, -331141911, 0, 349, {{0, 349}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x1 << ", " << c.y1);
+    console.clearScreen();
+    drawLine(console, c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(lit(), c.expected);
+  }
 }
 
 TEST_F(DrawingTest, BoxUsesItsOwnColourAndLeavesTheInside) {
@@ -143,11 +188,33 @@ TEST_F(DrawingTest, CircleOfRadiusZeroIsFourPixels) {
   EXPECT_EQ(lit(), (Pixels{{49, 60}, {51, 60}, {50, 59}, {50, 61}}));
 }
 
+// The vertical radius is the radius times the aspect, rounded: 3 for radius
+// 4 (2.92) and 4 for radius 5 (3.65), where cutting off would give 2 and 3.
+TEST_F(DrawingTest, CircleHeightIsTheRoundedScaledRadius) {
+  const std::pair<int, int> cases[] = {{4, 3}, {5, 4}, {10, 7}, {36, 26}};
+  for (const auto& [r, ry] : cases) {
+    SCOPED_TRACE("radius " + std::to_string(r));
+    console.clearScreen();
+    drawCircle(console, 100, 100, r);
+    int top = kScreenHeightPx, bottom = -1, left = kScreenWidthPx, right = -1;
+    for (const auto& [x, y] : lit()) {
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    EXPECT_EQ(top, 100 - ry);
+    EXPECT_EQ(bottom, 100 + ry);
+    EXPECT_EQ(left, 100 - r);
+    EXPECT_EQ(right, 100 + r);
+  }
+}
+
 TEST_F(DrawingTest, CirclesThatCannotBeScaledDrawNothing) {
   for (const int r : {-1, -1000, 6554, 100000, 2147483647}) {
-    drawCircle(console, 320, 175, r);
+    drawCircle(console, 5, 6 + r % 7, r);
     EXPECT_EQ(count(14), 0) << r;
-    EXPECT_EQ(console.drawState().drawPosition, (Point{320, 175}));
+    EXPECT_EQ(console.drawState().drawPosition, (Point{5, 6 + r % 7})) << r;
   }
   drawCircle(console, 100 - 6553, 175, 6553);  // the largest radius whose 100 r^2 fits
   EXPECT_GT(count(14), 0);
@@ -246,6 +313,40 @@ TEST_F(DrawingTest, SeedStoreOverflowFinishesWhatItCanThenErrs) {
   EXPECT_GT(count(14), walls + 640);
   EXPECT_LT(count(14), 640 * 350);
   EXPECT_EQ(console.drawState().drawPosition, (Point{1, 0}));
+}
+
+// A two-level comb: an open row, 320 one-pixel columns down to a second open
+// row, then `teeth` columns down to a third. Filling from the top, the
+// second row's run leaves a seed for each of its teeth while the first level's
+// seeds are still pending: 297 teeth bring the store to exactly its 1,230
+// seeds, one more overflows it.
+void drawTwoLevelComb(Console& console, int teeth) {
+  Screen& screen = console.screen();
+  for (int y = 0; y <= 8; ++y) {
+    for (int x = 0; x < kScreenWidthPx; ++x) {
+      const bool openRow = y == 0 || y == 4 || y == 8;
+      const bool tooth = x % 2 == 1 && ((y >= 1 && y <= 3) || (y >= 5 && y <= 7 && x < 2 * teeth));
+      screen.set(x, y, openRow || tooth ? 0 : 14);
+    }
+  }
+  for (int y = 9; y < kScreenHeightPx; ++y) {
+    for (int x = 0; x < kScreenWidthPx; ++x) screen.set(x, y, 14);
+  }
+}
+
+TEST_F(DrawingTest, SeedStoreHoldsExactly1230Seeds) {
+  drawTwoLevelComb(console, 297);
+  EXPECT_NO_THROW(paintRegion(console, 0, 0));
+  EXPECT_EQ(count(14), 640 * 350);
+
+  console.clearScreen();
+  drawTwoLevelComb(console, 298);
+  try {
+    paintRegion(console, 0, 0);
+    FAIL() << "298 teeth did not overflow the store";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.code(), 201);
+  }
 }
 
 TEST_F(DrawingTest, RegionNeedingFewSeedsFillsWithoutError) {

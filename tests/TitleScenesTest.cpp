@@ -28,6 +28,21 @@ std::vector<bool> piecePixels(PictureId piece) {
   return set;
 }
 
+// The scenes set colour 6 before each piece; the title's pieces set no colour
+// of their own, the flower pot ends on its yellow centre.
+TEST(Pictures, EachPieceLeavesItsColourInForce) {
+  const std::pair<PictureId, int> cases[] = {
+      {PictureId::titleCircle, 6}, {PictureId::titleLines, 6}, {PictureId::flowerPot, 14}};
+  for (const auto& [piece, colour] : cases) {
+    HeadlessHost host;
+    Console console(host);
+    console.setScreenMode();
+    console.setColor(6);
+    drawPicture(console, piece);
+    EXPECT_EQ(console.currentColor(), colour) << static_cast<int>(piece);
+  }
+}
+
 TEST(TitleScenes, TitleScreenShowsItsLinesInTheirColours) {
   Play p;
   ASSERT_EQ(p.run(), End::waiting);
