@@ -1,20 +1,35 @@
 #include "app/Options.h"
 
+#include <optional>
+
 namespace orvokki::app {
+
+namespace {
+
+// The host an option asks for, if it is one of the host options.
+std::optional<HostKind> hostOf(std::string_view arg) {
+  if (arg == "--window" || arg == "--fullscreen") return HostKind::window;
+  if (arg == "--terminal") return HostKind::terminal;
+  if (arg == "--plain") return HostKind::plain;
+  return std::nullopt;
+}
+
+}  // namespace
 
 ParseResult parseOptions(const std::vector<std::string_view>& args) {
   ParseResult result;
   Options& o = result.options;
+  std::string_view hostOption;  // the first option that chose a host
   for (const std::string_view arg : args) {
-    if (arg == "--window") {
-      o.host = HostKind::window;
-    } else if (arg == "--terminal") {
-      o.host = HostKind::terminal;
-    } else if (arg == "--plain") {
-      o.host = HostKind::plain;
-    } else if (arg == "--fullscreen") {
-      o.host = HostKind::window;
-      o.fullscreen = true;
+    if (const std::optional<HostKind> host = hostOf(arg)) {
+      if (!hostOption.empty() && *host != o.host) {
+        result.error = "'" + std::string(hostOption) + "' and '" + std::string(arg) +
+                       "' choose different displays (try --help)";
+        return result;
+      }
+      if (hostOption.empty()) hostOption = arg;
+      o.host = *host;
+      if (arg == "--fullscreen") o.fullscreen = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--version") {
