@@ -163,6 +163,19 @@ bool hasEnvironment(const char* name) {
   return value != nullptr && value[0] != '\0';
 }
 
+// The displays the environment names, for messages: "display :0",
+// "Wayland display wayland-0", or both.
+std::string displayNames() {
+  std::string names;
+  if (hasEnvironment("WAYLAND_DISPLAY")) {
+    names = std::string("Wayland display ") + std::getenv("WAYLAND_DISPLAY");
+  }
+  if (hasEnvironment("DISPLAY")) {
+    names += (names.empty() ? "display " : " and display ") + std::string(std::getenv("DISPLAY"));
+  }
+  return names.empty() ? "the display" : names;
+}
+
 class SdlWindowHost : public Host {
  public:
   ~SdlWindowHost() override { restore(); }
@@ -218,10 +231,20 @@ bool SdlWindowHost::open(const WindowOptions& options, std::string& whyNot) {
     whyNot = "no display available for a window (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return false;
   }
+  // Only the window systems that the environment names are tried: a display
+  // that cannot be reached is reported as such, and no other system's probe
+  // prints its complaints on the player's terminal.
+  if (!hasEnvironment("SDL_VIDEODRIVER")) {
+    std::string drivers;
+    if (hasEnvironment("WAYLAND_DISPLAY")) drivers = "wayland";
+    if (hasEnvironment("DISPLAY")) drivers += drivers.empty() ? "x11" : ",x11";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
   installErrorHandler();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     removeErrorHandler();
-    whyNot = std::string("no display available for a window (") + SDL_GetError() + ")";
+    whyNot = "no display available for a window (" + displayNames() +
+             " cannot be opened: " + SDL_GetError() + ")";
     return false;
   }
   sdlStarted_ = true;

@@ -139,3 +139,13 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$orvokki" >"$out/no-displa
 [ "$(wc -l <"$out/no-display.txt")" -eq 1 ] && grep -q "no display" "$out/no-display.txt" ||
   fail "without a display: $(cat "$out/no-display.txt")"
 echo "ok: without a display: $(cat "$out/no-display.txt")"
+
+# --- A display that cannot be reached (a stale forwarding): one line that
+# names it, and no other window system's complaints.
+status=0
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4071 "$orvokki" </dev/null >"$out/bad-display.txt" 2>&1 ||
+  status=$?
+[ "$status" -ne 0 ] || fail "with an unreachable display the game claimed success"
+[ "$(wc -l <"$out/bad-display.txt")" -eq 1 ] && grep -q "display :4071 cannot be opened" "$out/bad-display.txt" ||
+  fail "with an unreachable display: $(cat "$out/bad-display.txt")"
+echo "ok: with an unreachable display: $(cat "$out/bad-display.txt")"
