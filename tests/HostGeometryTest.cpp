@@ -49,25 +49,24 @@ TEST(Letterbox, KeepsTheShapeWithinOnePixelAtEverySize) {
 struct FactorCase {
   const char* name;
   Size target;
-  Size maxTexture;
   Size expected;
 };
 
 TEST(PreScale, TakesTheWholeFactorsNearestToTheScale) {
   constexpr Size screen{640, 350};
   const FactorCase cases[] = {
-      {"twice across; 2.74 down is nearer 3", {1280, 960}, {8192, 8192}, {2, 3}},
-      {"2.14 down is nearer 2", {1000, 750}, {8192, 8192}, {2, 2}},
-      {"1.5 is nearer 2 in proportion", {960, 525}, {8192, 8192}, {2, 2}},
-      {"1.4 is nearer 1 in proportion", {896, 490}, {8192, 8192}, {1, 1}},
-      {"exact multiples stay exact", {1280, 700}, {8192, 8192}, {2, 2}},
-      {"smaller than the screen", {320, 240}, {8192, 8192}, {1, 1}},
-      {"full HD letterbox", {1440, 1080}, {8192, 8192}, {2, 3}},
-      {"limited by the largest texture", {5120, 3840}, {4096, 4096}, {6, 11}},
-      {"one pixel past a multiple", {641, 351}, {8192, 8192}, {1, 1}},
+      {"twice across; 2.74 down is nearer 3", {1280, 960}, {2, 3}},
+      {"2.14 down is nearer 2", {1000, 750}, {2, 2}},
+      {"1.5 is nearer 2 in proportion", {960, 525}, {2, 2}},
+      {"1.4 is nearer 1 in proportion", {896, 490}, {1, 1}},
+      {"exact multiples stay exact", {1280, 700}, {2, 2}},
+      {"smaller than the screen", {320, 240}, {1, 1}},
+      {"full HD letterbox", {1440, 1080}, {2, 3}},
+      {"4K letterbox", {2880, 2160}, {5, 6}},
+      {"one pixel past a multiple", {641, 351}, {1, 1}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(preScaleFactors(c.target, screen, c.maxTexture), c.expected) << c.name;
+    EXPECT_EQ(preScaleFactors(c.target, screen), c.expected) << c.name;
   }
 }
 

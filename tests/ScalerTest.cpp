@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <random>
 #include <vector>
 
@@ -16,8 +15,6 @@
 
 namespace orvokki::hostgeometry {
 namespace {
-
-constexpr Size kNoLimit{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
 
 TEST(ScaleTaps, AWholeNumberScaleGivesEqualPlainBlocks) {
   const struct {
@@ -53,7 +50,7 @@ TEST(ScaleTaps, NoOutputNoTaps) {
 TEST(ScaleTaps, EdgesAreSharpAndWhereTheExactScalePutsThem) {
   for (const int screen : {350, 640, 7}) {
     for (int output = screen / 2; output <= screen * 7 + 13; output += (screen > 100 ? 3 : 1)) {
-      const int factor = preScaleFactors({output, output}, {screen, screen}, kNoLimit).width;
+      const int factor = preScaleFactors({output, output}, {screen, screen}).width;
       const std::vector<Tap> taps = scaleTaps(output, screen, factor);
       ASSERT_EQ(taps.size(), static_cast<std::size_t>(output));
       EXPECT_EQ(taps.front().first, 0);
@@ -143,7 +140,7 @@ Channels unpack(std::uint32_t p, const PixelLayout& l) {
 
 // The picture as a stored whole-number enlargement, scaled bilinearly.
 Channels reference(const std::vector<std::uint8_t>& indices, Size screen, Rect box, int x, int y) {
-  const Size f = preScaleFactors({box.width, box.height}, screen, kNoLimit);
+  const Size f = preScaleFactors({box.width, box.height}, screen);
   const auto sample = [](int output, int enlarged, int at, int& k0, int& k1, double& t) {
     const double u = std::clamp((at + 0.5) * enlarged / output - 0.5, 0.0, double(enlarged - 1));
     k0 = static_cast<int>(std::floor(u));

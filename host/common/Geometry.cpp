@@ -11,16 +11,14 @@ constexpr int kFrameHeightPx = 64;
 
 // The whole factor nearest in proportion to target / screen: of the two around
 // it, the one that leaves the final smooth scale closer to 1:1.
-int factor(int target, int screen, int maxTexture) {
+int factor(int target, int screen) {
   if (screen <= 0 || target <= screen) return 1;
   const int below = target / screen;
   const int above = below + 1;
   const long long t = target;
   const long long s = screen;
   // target / screen < sqrt(below * above), without roots.
-  const int nearest = t * t < s * s * below * above ? below : above;
-  const int allowed = std::max(1, maxTexture / screen);
-  return std::min(nearest, allowed);
+  return t * t < s * s * below * above ? below : above;
 }
 }  // namespace
 
@@ -44,9 +42,8 @@ Rect letterbox(Size output) {
   return r;
 }
 
-Size preScaleFactors(Size target, Size screen, Size maxTexture) {
-  return {factor(target.width, screen.width, maxTexture.width),
-          factor(target.height, screen.height, maxTexture.height)};
+Size preScaleFactors(Size target, Size screen) {
+  return {factor(target.width, screen.width), factor(target.height, screen.height)};
 }
 
 Size initialWindowSize(Size usableDesktop) {

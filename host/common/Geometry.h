@@ -33,9 +33,8 @@ Rect letterbox(Size output);
 // The whole-number factors by which the screen is enlarged before the final
 // smooth scale to `target`: in each direction the whole number nearest in
 // proportion to the scale needed, so that the smooth scale stays close to 1:1
-// and blends about one output pixel at each edge; never more than `maxTexture`
-// allows.
-Size preScaleFactors(Size target, Size screen, Size maxTexture);
+// and blends about one output pixel at each edge.
+Size preScaleFactors(Size target, Size screen);
 
 // The first window size: the largest whole multiple of 640 x 480 that fits in
 // the usable desktop area with room for the window's frame; 640 x 480 at least.

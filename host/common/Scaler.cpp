@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 namespace orvokki::hostgeometry {
 
 namespace {
 
 // Nothing is stored at the enlarged size, so its size sets no limit.
-constexpr Size kNoLimit{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
 
 int blend(int a, int b, int weight) {
   return (a * (kTapOne - weight) + b * weight + kTapOne / 2) / kTapOne;
@@ -67,7 +65,7 @@ FrameScaler::FrameScaler(Size output, Size screen, const std::array<Rgb, 16>& pa
       layout_(layout),
       palette_(palette) {
   if (box_.width > 0 && box_.height > 0) {
-    const Size factors = preScaleFactors({box_.width, box_.height}, screen, kNoLimit);
+    const Size factors = preScaleFactors({box_.width, box_.height}, screen);
     columns_ = scaleTaps(box_.width, screen.width, factors.width);
     rows_ = scaleTaps(box_.height, screen.height, factors.height);
   }
