@@ -286,6 +286,8 @@ TEST_F(ReplayTool, UsageErrorsExitWithOneLine) {
       {{"1", "--keys-file", "k"}, "--keys-file and a key script"},
       {{"--keys-file", "/nonexistent/road.keys"},
        "cannot read the key file /nonexistent/road.keys"},
+      {{"--keys-file", dir_.string()},
+       "cannot read the key file " + dir_.string() + ": Is a directory"},
       {{"--png", "/nonexistent/title.png"}, "cannot write /nonexistent/title.png"},
       {{"x€"}, "\"€\" (U+20AC) at character 2 has no code page 437 code"},
       {{"x{jump}"}, "unknown key name {jump}"},

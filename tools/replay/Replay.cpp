@@ -32,6 +32,13 @@ std::string readScript(const Options& options) {
   if (*options.keysFile == "-") {
     return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
   }
+  // A directory opens as a stream that reads nothing; it must not pass for an
+  // empty script.
+  std::error_code error;
+  if (std::filesystem::is_directory(*options.keysFile, error)) {
+    throw UsageError("cannot read the key file " + *options.keysFile + ": " +
+                     std::strerror(EISDIR));
+  }
   std::ifstream file(*options.keysFile, std::ios::binary);
   if (!file) throw UsageError("cannot read the key file " + *options.keysFile + ": " + reason());
   std::ostringstream text;
