@@ -98,7 +98,13 @@ const Lines kTitle = {
     "",
     "           Tämän pelin on suunnitellut ja toteuttanut",
     "",
+    "",
     "                          R&V-SOFTWARE",
+    "",
+    "",
+    "",
+    "",
+    "",
     "",
     "                        (paina näppäintä)",
     "[kuva: käsiase]",
@@ -229,15 +235,8 @@ TEST(PlainHost, CaptureSceneContinuesAndScrollsWithoutRereading) {
   }
   ASSERT_GT(movedTo, 0U);
   ASSERT_LT(movedTo, lastSuccessRow) << "the capture screen should have scrolled";
-  // The rows below the success text, blank runs as one empty line.
-  Lines expected;
-  for (std::size_t r = movedTo; r < captured.size(); ++r) {
-    if (captured[r].empty() && (expected.empty() || expected.back().empty())) {
-      if (expected.empty()) expected.emplace_back();
-      continue;
-    }
-    expected.push_back(captured[r]);
-  }
+  // The rows below the success text, each as it stands, down to the last text.
+  Lines expected(captured.begin() + static_cast<long>(movedTo), captured.end());
   while (!expected.empty() && expected.back().empty()) expected.pop_back();
 
   const Lines lines = splitLines(play(keys, SceneId::ep4_window));

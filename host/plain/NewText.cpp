@@ -36,31 +36,38 @@ std::u32string withoutPicture(std::u32string row) {
   return row;
 }
 
-// Collects lines, turning each run of blank rows into one empty line and
-// dropping a run that nothing follows, and one that nothing precedes when
-// nothing has been written before.
+// Collects lines. A blank row between text is one empty line of its own; blank
+// rows that nothing follows are held back, so that they are written only once
+// text comes after them (at this wait or, as rows still unread, at a later
+// one). The blank rows above the first text of a cleared screen are one empty
+// line after earlier text, and nothing at the very start.
 class LineCollector {
  public:
-  LineCollector(std::vector<std::u32string>& lines, bool afterEarlierText)
-      : lines_(lines), afterEarlierText_(afterEarlierText) {}
+  enum class Lead { eachRow, oneLine, none };
+
+  LineCollector(std::vector<std::u32string>& lines, Lead lead) : lines_(lines), lead_(lead) {}
   void add(std::u32string line) {
     if (line.empty()) {
-      blankPending_ = true;
+      ++blankPending_;
       return;
     }
     flushBlank();
     lines_.push_back(std::move(line));
   }
-  // Before a prompt, the blank rows above it stay.
+  // Text follows: the blank rows held back are written.
   void flushBlank() {
-    if (blankPending_ && (afterEarlierText_ || !lines_.empty())) lines_.emplace_back();
-    blankPending_ = false;
+    int blanks = blankPending_;
+    if (lines_.empty() && lead_ != Lead::eachRow) {
+      blanks = lead_ == Lead::oneLine ? std::min(blanks, 1) : 0;
+    }
+    for (int i = 0; i < blanks; ++i) lines_.emplace_back();
+    blankPending_ = 0;
   }
 
  private:
   std::vector<std::u32string>& lines_;
-  bool afterEarlierText_ = false;
-  bool blankPending_ = false;
+  Lead lead_;
+  int blankPending_ = 0;
 };
 
 }  // namespace
@@ -140,10 +147,14 @@ NewText newText(const ScreenText& seen, const ScreenText& now, CursorPlace curso
     return hasPicture(now[static_cast<std::size_t>(r - 1)]);
   });
 
+  // Rows kept from `seen` stand above the new ones: the blank rows between them
+  // are between text. After a clear they are only the top of the new screen.
   const bool afterEarlierText =
       std::any_of(seen.begin(), seen.end(), [](const std::u32string& r) { return !isBlank(r); });
+  using Lead = LineCollector::Lead;
+  const Lead lead = !afterEarlierText ? Lead::none : shift < 0 ? Lead::oneLine : Lead::eachRow;
   NewText result;
-  LineCollector lines(result.lines, afterEarlierText);
+  LineCollector lines(result.lines, lead);
   auto describePictures = [&] {
     if (descriptions.empty()) return;
     lines.flushBlank();
@@ -164,7 +175,10 @@ NewText newText(const ScreenText& seen, const ScreenText& now, CursorPlace curso
       result.promptRow = r;
       break;
     }
-    lines.add(withoutPicture(row));
+    std::u32string text = withoutPicture(row);
+    // A row that holds only picture is told by the picture's line.
+    if (text.empty() && hasPicture(row)) continue;
+    lines.add(std::move(text));
   }
   return result;
 }
