@@ -161,6 +161,24 @@ TEST(PlainHost, TheEndOfInputClosesTheOpenPrompt) {
   EXPECT_EQ(out.back(), '\n');
 }
 
+// From a pipe each byte is the key a key script types for it: DEL is the
+// character 127 (Ctrl+Backspace on the keyboard), BS the Backspace key.
+TEST(PlainHost, EveryByteFromAPipeIsTheKeyTheScriptTypes) {
+  constexpr std::string_view keys =
+      "xab\x7f"
+      "c\bd\n";
+  GameState piped;
+  const Lines lines =
+      splitLines(playOn(keys, [&](Console& c) { runStoryFrom(c, piped, SceneId::title); }));
+  testing::Play scripted(keys);
+  scripted.run();
+  EXPECT_EQ(piped.codeName,
+            "ab\x7f"
+            "d");
+  EXPECT_EQ(piped.codeName, scripted.state.codeName);
+  EXPECT_EQ(after(lines, "Joten anna palaa ab⌂d").front(), "Hyvä on ab⌂d, toinen tehtäväsi on");
+}
+
 TEST(PlainHost, BackgroundScreenSpeaksForItsOwnKeyWait) {
   const Lines lines = splitLines(play("x\n1\n"));
   const Lines background = after(lines, "MITÄ teet? 1");

@@ -15,11 +15,14 @@ constexpr Keystroke kEsc = characterKey(27, scan::kEsc);
 constexpr Keystroke kTab = characterKey(9, scan::kTab);
 constexpr Keystroke kNoCharacter = specialKey(0);
 
-Keystroke byteKey(std::uint8_t b) {
+Keystroke byteKey(std::uint8_t b, bool fromTerminal) {
   switch (b) {
     case 8:
-    case 127:  // what the Backspace key of most terminals sends
       return kBackspace;
+    case 127:
+      // What the Backspace key of most terminals sends. From a pipe or a file
+      // it is a character of its own, as Ctrl+Backspace gives it on the keyboard.
+      return fromTerminal ? kBackspace : characterKey(127);
     case 9:
       return kTab;
     case 27:
@@ -149,7 +152,7 @@ bool KeyDecoder::decodeOne(std::deque<Keystroke>& keys, bool final) {
   }
 
   if (lead < 0x80) {
-    keys.push_back(byteKey(lead));
+    keys.push_back(byteKey(lead, fromTerminal_));
     pending_.erase(0, 1);
     return true;
   }

@@ -1,7 +1,8 @@
 // Input bytes as key presses. From a pipe or a file every character is a key:
-// UTF-8 mapped to code page 437, a newline (or a carriage return, or both) is
-// Enter. From a terminal the same, and the escape sequences that the terminal
-// sends for arrows, function keys and Alt combinations are one key each.
+// UTF-8 mapped to code page 437 (so 127 is the character 127), a newline (or a
+// carriage return, or both) is Enter. From a terminal the same, except that 127
+// is the Backspace key that sends it, and the escape sequences that the
+// terminal sends for arrows, function keys and Alt combinations are one key each.
 #pragma once
 
 #include <deque>
