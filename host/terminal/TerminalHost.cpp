@@ -399,6 +399,17 @@ void TerminalHost::restore() {
   if (restored_) return;
   restored_ = true;
   if (!entered_) return;
+  // A terminal with an alternate screen gets its own screen back when curses
+  // leaves it. One without (the Linux console, a VT100) would go on showing
+  // the game's last screen: it is blanked first, and the shell goes on at
+  // the bottom of an empty screen.
+  const char* leaveAlternate = tigetstr("rmcup");
+  if (leaveAlternate == nullptr || leaveAlternate == reinterpret_cast<char*>(-1) ||
+      *leaveAlternate == '\0') {
+    bkgdset(' ' | COLOR_PAIR(0));
+    clear();
+    refresh();
+  }
   curs_set(1);
   endwin();
   delscreen(curses_);

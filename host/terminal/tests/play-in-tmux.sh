@@ -67,11 +67,15 @@ expect_line() {
 keys() { tmx send-keys -t play "$@"; sleep 0.1; }
 literal() { tmx send-keys -t play -l "$1"; sleep 0.1; }
 
-# Options for the game, if any, are the arguments.
+# Options for the game, if any, are the arguments; game_env may name more of
+# its environment (a terminal type, COLORTERM). Neither a display nor the
+# caller's COLORTERM reaches the game otherwise.
+game_env=
 start_game() {
   rm -f "$work/status" "$work/pid" "$work/stty.before" "$work/stty.after"
   tmx kill-session -t play 2>/dev/null || true
-  tmx new-session -d -x 80 -y 25 -s play "env -u DISPLAY -u WAYLAND_DISPLAY bash --norc --noprofile"
+  tmx new-session -d -x 80 -y 25 -s play \
+    "env -u DISPLAY -u WAYLAND_DISPLAY -u COLORTERM PS1='$ ' $game_env bash --norc --noprofile"
   tmx send-keys -t play "clear; sh $work/run.sh $*" Enter
   wait_for "Tervetuloa peliin"
 }
@@ -82,8 +86,11 @@ check_ended() {
   wait_for "ORVOKKI-ENDED" || return 0
   [[ $(cat "$work/status") == "$status" ]] || fail "$what: exit status $(cat "$work/status"), not $status"
   cmp -s "$work/stty.before" "$work/stty.after" || fail "$what: stty -g differs after the game"
-  if screen | grep -qE "Tervetuloa|Joten anna palaa|Mitä teet"; then
+  # Only what the shell wrote after the game may show (its note of the signal,
+  # the line above and its prompt): the pane was cleared before the game.
+  if screen | grep -v '^ *$' | grep -vxE 'Terminated|Hangup|ORVOKKI-ENDED|\$ *' | grep -q .; then
     fail "$what: the game's screen is still showing"
+    screen >&2
   fi
   if [[ $(tmx display -p -t play '#{alternate_on}') != 0 ]]; then
     fail "$what: the alternate screen was not left"
@@ -188,6 +195,21 @@ for signal in TERM HUP QUIT; do
   esac
   check_ended "SIG$signal" "$expected"
 done
+
+# --- Terminals without an alternate screen ----------------------------------
+# The Linux console and a VT100 have no screen of their own to go back to: the
+# game's last screen must not stay on them.
+for type in linux vt100; do
+  game_env="TERM=$type"
+  start_game --terminal
+  keys x
+  wait_for "Joten anna palaa"
+  literal "abc"
+  expect_line "Joten anna palaa abc *$" "TERM=$type: the typed letters do not show"
+  keys 'C-\'
+  check_ended "TERM=$type, break with Ctrl+\\" 0
+done
+game_env=
 
 # --- A window too small, then large again ------------------------------------
 # Started without options: with no display the game takes the terminal.
