@@ -9,8 +9,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$here/build"}
 keys=$(mktemp)
 trap 'rm -f "$keys"' EXIT
-# The road of tests/Roads.h, with its newlines as Enter.
-printf 'k\n2\nk1\nk2\nk3\nk1\nk1\nk2\n2\nk1\nk3\n3\nk1\nkk1\nk2\nk3\nk1\nk3\nk2\nk1\nkkk2\nk3\nk1\nk1\nk2\nk1\nk2\nk3\nkkk2\nk3\nk1\nkk3\nk3\nk1\nkkkkkk' >"$keys"
+# The road the story's tests play (kHappyEnding of tests/Roads.h).
+. "$here/tests/roads.sh"
+write_road "$here/tests/Roads.h" kHappyEnding >"$keys"
 "$build/tools/replay/orvokki-replay" --keys-file "$keys" | grep -q '^end: finished' ||
   { echo "the road did not reach the end" >&2; exit 1; }
 for _ in 1 2 3; do

@@ -1,5 +1,7 @@
 // Whole roads through the story as key scripts ('\n' is Enter, any other
-// character a key press), for tests, benchmarks and tools.
+// character a key press), for tests, benchmarks and tools. Scripts read these
+// definitions too (tests/roads.sh, tests/web/page-test.mjs): keep each road
+// adjacent string literals whose only escape is \n.
 #pragma once
 
 #include <string_view>

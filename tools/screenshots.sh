@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Makes the screenshots of the README: plays the game with orvokki-replay along
-# the happy road (tests/Roads.h) up to each screen wanted, saves the screen and
-# scales it to the 4:3 shape it has on a display with orvokki-aspect. Each shot
-# checks that the play stopped in the scene it is meant to show, so a changed
-# story cannot slip a wrong picture into the README.
+# Makes the screenshots of the README: plays the happy road of tests/Roads.h
+# (kHappyEnding, the road the story's tests play) once with orvokki-replay,
+# which saves the screen at every wait, takes the screen at the first key wait
+# of each scene wanted and scales it to the 4:3 shape it has on a display with
+# orvokki-aspect. The road must play to its end and pass through every scene
+# wanted, so a changed story cannot slip a wrong picture into the README.
 #
 # Usage: tools/screenshots.sh [--build DIR] [OUT-DIR]
 #   OUT-DIR defaults to doc/screenshots. Without --build the tools are built in
@@ -36,30 +37,27 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The happy road, episode by episode, in the replay tool's key syntax: every
-# character a key press, a newline Enter; "k" answers each key wait.
-start=$'k\n2\nk'                                       # title, briefing, episode 1 heading
-episode1=$'1\nk2\nk3\nk1\nk1\nk2\n2\nk1\nk3\n3\nk1\nk' # office ... landing
-episode2=$'k1\nk2\nk3\nk1\nk3\nk2\nk1\nkk'             # street ... complaint
-episode3=$'k2\nk3\nk1\nk1\nk2\nk1\nk2\nk3\nkk'         # gate ... farewell
-episode4=$'k2\nk3\nk1\nkk3\nk3\nk1\nkk'                # window ... finale
-
-# shot NAME SCENE KEYS: plays KEYS, which must stop at a key wait of SCENE.
-shot() {
-  local name=$1 scene=$2 keys=$3
-  "$replay" --trace --png "$work/$name.png" "$keys" >"$work/$name.trace"
-  local last
-  last=$(grep '^wait ' "$work/$name.trace" | tail -1)
-  if ! grep -qx 'end: waiting' "$work/$name.trace" || [[ "$last" != *" scene=$scene kind=key" ]]; then
-    echo "$0: the keys for $name stop at '$last', not at a key wait of $scene" >&2
-    exit 1
-  fi
-  "$aspect" "$work/$name.png" "$out/$name.png"
-  echo "$out/$name.png: $scene"
+. "$here/tests/roads.sh"
+write_road "$here/tests/Roads.h" kHappyEnding >"$work/road.keys"
+"$replay" --trace --every "$work/every" --keys-file "$work/road.keys" >"$work/road.trace"
+grep -qx 'end: finished' "$work/road.trace" || {
+  echo "$0: the happy road does not play to its end: $(tail -1 "$work/road.trace")" >&2
+  exit 1
 }
 
-shot title title ''
-shot office-flower-pot ep1_office $'k\n2\nk1\n'
-# Episode 3: the first question put to Heka and his answer.
-shot episode3-dialogue ep3_talk "$start$episode1$episode2"$'k2\nk3\nk1\nk1\nk2\nk1\n'
-shot end-screen end_screen "$start$episode1$episode2$episode3$episode4"
+# shot NAME SCENE: the screen at the first key wait of SCENE on the road.
+shot() {
+  local name=$1 scene=$2 wait
+  wait=$(sed -n "s/^wait \([0-9]*\) scene=$scene kind=key\$/\1/p" "$work/road.trace" | head -1)
+  if [ -z "$wait" ]; then
+    echo "$0: the happy road has no key wait in $scene" >&2
+    exit 1
+  fi
+  "$aspect" "$work/every/$(printf %04d "$wait").png" "$out/$name.png"
+  echo "$out/$name.png: $scene, wait $wait"
+}
+
+shot title title
+shot office-flower-pot ep1_office     # after watering the flowers
+shot episode3-dialogue ep3_talk       # the first question put to Heka and his answer
+shot end-screen end_screen
