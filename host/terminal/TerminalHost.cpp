@@ -24,6 +24,7 @@
 #include "host/terminal/CellArt.h"
 #include "host/terminal/TerminalKeys.h"
 #include "host/terminal/TerminalType.h"
+#include "host/terminal/TooSmall.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
@@ -322,14 +323,11 @@ void TerminalHost::fitToTerminal() {
 }
 
 void TerminalHost::showTooSmall() {
-  const std::string line1 = "Please make the terminal at least " + std::to_string(kColumns) +
-                            " x " + std::to_string(kRows) + ".";
-  const std::string line2 =
-      "It is " + std::to_string(columnsNow_) + " x " + std::to_string(linesNow_) + " now.";
   erase();
-  const int width = std::max(columnsNow_, 1);
-  mvaddnstr(0, 0, line1.c_str(), width);
-  if (linesNow_ > 1) mvaddnstr(1, 0, line2.c_str(), width);
+  int row = 0;
+  for (const std::string& line : terminal::tooSmallLines(columnsNow_, linesNow_)) {
+    mvaddnstr(row++, 0, line.c_str(), static_cast<int>(line.size()));
+  }
   refresh();
 }
 

@@ -214,9 +214,19 @@ game_env=
 # --- A window too small, then large again ------------------------------------
 # Started without options: with no display the game takes the terminal.
 start_game
-tmx resize-window -t play -x 60 -y 20
-wait_for "Please make the terminal at least 80 x 25."
-screen | grep -qF "It is 60 x 20 now." || fail "the too-small message gives the size"
+# The request is wrapped to the pane, the size the game needs first: whole
+# where there is room, and still the size needed in a tiny pane.
+too_small() {
+  local columns=$1 rows=$2 first=$3 last=$4
+  tmx resize-window -t play -x "$columns" -y "$rows"
+  expect_line "^$first *\$" "at $columns x $rows the first line is not '$first'"
+  sleep 0.2  # the rest of the frame
+  [[ $(screen | grep -v '^ *$' | tail -n 1) == "$last" ]] ||
+    fail "at $columns x $rows the last line is not '$last'"
+}
+too_small 60 20 "80 x 25 needed. Please make the terminal larger: it is" "60 x 20 now."
+too_small 20 5 "80 x 25 needed." "is 20 x 5 now."
+too_small 5 1 "80x25" "80x25"
 keys x  # not played blind
 tmx resize-window -t play -x 100 -y 30
 wait_for "Tervetuloa peliin"

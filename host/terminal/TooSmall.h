@@ -1,0 +1,14 @@
+// The request shown while the terminal is smaller than the game's screen,
+// wrapped by words to the terminal's size. The size the game needs comes
+// first, so that even a tiny terminal shows it, or as much of it as fits.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orvokki::terminal {
+
+// At most `rows` lines of at most `columns` characters each (plain ASCII).
+std::vector<std::string> tooSmallLines(int columns, int rows);
+
+}  // namespace orvokki::terminal
