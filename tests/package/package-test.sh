@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # The Debian package as a player gets it: built with CPack from the build
-# directory, its control data and dependencies checked, unpacked into a clean
-# root, and the installed programs run from there with nothing of the build
+# directory and its control data and dependencies checked, then installed with
+# apt-get as a player installs it (as root, or through sudo that asks no
+# password) and removed and purged again at the end, however the test ends.
+# The installed programs are run from /usr/bin with nothing of the build
 # around them: --help and --version of both, the replay tool on the title
-# screen, the game in a window under Xvfb (found by its title, closed like a
-# player closes it) and in a terminal inside tmux (the title, a key, Ctrl+\).
+# screen, the desktop entry's Exec line under Xvfb (the window found by its
+# title, closed like a player closes it) and the game in a terminal inside
+# tmux (the title, a key, Ctrl+\).
+#
+# Where the package cannot be installed and removed without touching what is
+# already on the machine (no root and no password-less sudo, an orvokki package
+# or one of its files already there, another run of this test installing it),
+# the package is unpacked with dpkg -x into a root of its own instead and the
+# same checks run there; the output says so.
 # Usage: package-test.sh BUILD-DIR
 set -euo pipefail
 
@@ -15,7 +24,7 @@ fail() {
 ok() { echo "ok: $*"; }
 . "$(dirname "$0")/../window/x-session.sh"
 
-# The window part runs inside xvfb-run; see the end of the file.
+# The window part runs inside xvfb-run; see below.
 if [ "${1:-}" = "--in-x-server" ]; then
   mode=window
   shift
@@ -25,23 +34,39 @@ fi
 
 build=$(cd "$1" && pwd)
 out=$build/package-test
-root=$out/root
-# Nothing from the build may leak into the installed programs.
-run() { env -u LD_LIBRARY_PATH -u LD_PRELOAD "$@"; }
+# Where the package's files are: "" once it is installed, else the unpacked root.
+prefix=${2-}
+# Nothing from the build may leak into the installed programs, and the
+# programs are found on the path as the desktop finds them.
+run() {
+  env -u LD_LIBRARY_PATH -u LD_PRELOAD PATH="$prefix/usr/bin:/usr/bin:/bin" "$@"
+}
+desktop=$prefix/usr/share/applications/orvokki.desktop
 
 window_part() {
-  local game=$root/usr/bin/orvokki
   start_window_manager "$out/openbox.log"
   pid=
   trap 'kill $pid $wm 2>/dev/null || true' EXIT
 
-  # As the menu starts it: no option, no terminal.
-  run "$game" </dev/null >"$out/window.stdout" 2>"$out/window.stderr" &
+  # As the menu starts it: the entry's Exec line without its field codes, the
+  # program looked up on the path, no terminal.
+  local exec_line words=() command=() word
+  exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+  read -ra words <<<"$exec_line"
+  for word in "${words[@]}"; do
+    case $word in %[fFuUick]) ;; *) command+=("$word") ;; esac
+  done
+  [ ${#command[@]} -gt 0 ] || fail "the desktop entry has no Exec line"
+  local found
+  found=$(run sh -c 'command -v "$1"' sh "${command[0]}") || true
+  [ "$found" = "$prefix/usr/bin/orvokki" ] ||
+    fail "the desktop entry's Exec=$exec_line finds '$found', not $prefix/usr/bin/orvokki"
+  run "${command[@]}" </dev/null >"$out/window.stdout" 2>"$out/window.stderr" &
   pid=$!
   local wid
   wid=$(find_game_window)
-  [ -n "$wid" ] || fail "the installed orvokki showed no window ($(cat "$out/window.stderr"))"
-  ok "the installed orvokki opened its window: $(xdotool getwindowname "$wid")"
+  [ -n "$wid" ] || fail "Exec=$exec_line showed no window ($(cat "$out/window.stderr"))"
+  ok "the desktop entry's Exec=$exec_line opened the window: $(xdotool getwindowname "$wid")"
 
   # The title screen is on show: the handgun's brown and the maker's light blue.
   local shown=
@@ -95,14 +120,126 @@ depends=$(field Depends)
 depend_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 depends_on() { grep -qxF -- "$1" <<<"$depend_names"; }
 dpkg-deb -I "$deb" >"$out/control.txt"
+# The files of the package (not its folders), as absolute paths.
+dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./|/|; /\/$/!p' >"$out/files.txt"
+
+# --- Installed, or else unpacked: never anything that was here before.
+sudo=()
+installed_by_us=
+socket=orvokki-package-$$
+tmux_() { tmux -L "$socket" -f "$out/tmux.conf" "$@"; }
+# What dpkg knows of a package: nothing, or "un" once it is purged.
+known() {
+  { dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null || true; } | sed 's/^un *$//; s/ *$//'
+}
+# Every package dpkg has on the machine, with its version and state.
+packages() {
+  dpkg-query -W -f='${db:Status-Abbrev}|${Package}|${Version}\n' | grep -v '^un' | sort
+}
+# Purges the package when this test installed it and checks that it left
+# nothing behind; runs however the test ends.
+cleanup() {
+  local status=$?
+  tmux_ kill-server 2>/dev/null || true
+  if [ -n "$installed_by_us" ]; then
+    if [ -n "$(known orvokki)" ] && ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y \
+      -o DPkg::Lock::Timeout=120 orvokki >"$out/purge.log" 2>&1; then
+      echo "FAIL: apt-get purge orvokki failed: $(tail -5 "$out/purge.log")" >&2
+      status=1
+    elif [ -n "$(known orvokki)" ]; then
+      echo "FAIL: dpkg still has orvokki after the purge ($(known orvokki))" >&2
+      status=1
+    elif left=$(while read -r f; do [ ! -e "$f" ] || echo "$f"; done <"$out/files.txt") &&
+      [ -n "$left" ]; then
+      echo "FAIL: the purge left files of the package behind: $left" >&2
+      status=1
+    elif ! packages | diff "$out/packages-before.txt" - >"$out/packages.diff"; then
+      echo "FAIL: the installed packages differ from those before the test:" >&2
+      cat "$out/packages.diff" >&2
+      status=1
+    else
+      echo "ok: the package is purged again; dpkg knows the same packages as before the test"
+    fi
+  fi
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+unpack_because=
+if [ "$(id -u)" -eq 0 ]; then
+  how="as root"
+elif sudo -n true 2>/dev/null; then
+  sudo=(sudo -n)
+  how="through sudo"
+else
+  unpack_because="not root, and sudo asks for a password"
+fi
+if [ -z "$unpack_because" ]; then
+  # One run at a time installs it; another one meanwhile unpacks it.
+  lock=${TMPDIR:-/tmp}/orvokki-package-test.lock
+  if ! { exec 9>>"$lock"; } 2>/dev/null || ! flock -n 9; then
+    unpack_because="another run of this test holds $lock"
+  fi
+fi
+if [ -z "$unpack_because" ]; then
+  status=$(known orvokki)
+  if [ -n "$status" ]; then
+    unpack_because="a package orvokki is already on this machine (dpkg status $status), and it is left as it is"
+  else
+    while read -r f; do
+      if [ -e "$f" ] || [ -L "$f" ]; then
+        unpack_because="$f is already on this machine, and the package would replace it"
+        break
+      fi
+    done <"$out/files.txt"
+  fi
+fi
+
+if [ -z "$unpack_because" ]; then
+  prefix=
+  packages >"$out/packages-before.txt"
+  # apt-get resolves Depends as it would on any machine. Here everything the
+  # package depends on is installed already: were anything else to come with
+  # it, the test would change the machine, so it stops before.
+  apt-get install --simulate "$deb" >"$out/install-plan.log" 2>&1 ||
+    fail "apt-get cannot install $deb: $(tail -5 "$out/install-plan.log")"
+  plan=$(sed -n 's/^\(Inst\|Remv\|Purg\|Conf\) \([^ ]*\).*/\1 \2/p' "$out/install-plan.log" | sort -u)
+  [ "$plan" = "$(printf 'Conf orvokki\nInst orvokki')" ] ||
+    fail "installing $deb would change more than orvokki: $plan"
+  installed_by_us=yes
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y \
+    -o DPkg::Lock::Timeout=120 "$deb" >"$out/install.log" 2>&1 ||
+    fail "apt-get install $deb failed: $(tail -5 "$out/install.log")"
+  ok "installed $(basename "$deb") with apt-get $how; it is purged again at the end"
+  status=$(dpkg -s orvokki | sed -n 's/^Status: //p')
+  [ "$status" = "install ok installed" ] || fail "dpkg -s orvokki says Status: $status"
+  [ "$(dpkg-query -W -f='${Version}' orvokki)" = "$version" ] ||
+    fail "dpkg has orvokki $(dpkg-query -W -f='${Version}' orvokki), the package is $version"
+  packages | diff "$out/packages-before.txt" - | sed -n 's/^> //p' >"$out/packages-added.txt" || true
+  [ "$(cat "$out/packages-added.txt")" = "ii |orvokki|$version" ] ||
+    fail "installing the package changed more than orvokki: $(cat "$out/packages-added.txt")"
+  dpkg -L orvokki >"$out/dpkg-L.txt"
+  for file in /usr/bin/orvokki /usr/bin/orvokki-replay /usr/share/applications/orvokki.desktop \
+    /usr/share/man/man6/orvokki.6.gz /usr/share/man/man1/orvokki-replay.1.gz \
+    /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/orvokki.png; do
+    grep -qxF "$file" "$out/dpkg-L.txt" || fail "dpkg -L orvokki does not list $file"
+  done
+  ok "dpkg -s: installed, $version; dpkg -L: the programs, the menu entry, the icons, the manuals"
+else
+  prefix=$out/root
+  echo "NOTE: not installing the package: $unpack_because."
+  echo "NOTE: it is unpacked with dpkg -x into $prefix and tested there instead."
+  dpkg -x "$deb" "$prefix"
+fi
+desktop=$prefix/usr/share/applications/orvokki.desktop
 
 # Every library the programs are linked with must come from a package in
 # Depends, or the game would not start on a machine without the build tools.
-dpkg -x "$deb" "$root"
 for bin in orvokki orvokki-replay; do
-  [ -x "$root/usr/bin/$bin" ] || fail "the package has no usr/bin/$bin"
-  libraries=$(run ldd "$root/usr/bin/$bin")
-  for soname in $(readelf -d "$root/usr/bin/$bin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+  [ -x "$prefix/usr/bin/$bin" ] || fail "the package has no usr/bin/$bin"
+  libraries=$(run ldd "$prefix/usr/bin/$bin")
+  for soname in $(readelf -d "$prefix/usr/bin/$bin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
     path=$(awk -v so="$soname" '$1 == so && $2 == "=>" { print $3 }' <<<"$libraries")
     [ -n "$path" ] || fail "$bin needs $soname, which is not installed"
     # /lib is /usr/lib here; the package that holds the file names one of the two.
@@ -121,9 +258,9 @@ for pkg in libsdl2-2.0-0 libpng16-16 libc6; do
 done
 ok "Depends covers every library linked: $depends"
 
-# --- What the desktop needs: the menu entry, the icons it names, the manuals.
-desktop=$root/usr/share/applications/orvokki.desktop
-[ -f "$desktop" ] || fail "no desktop entry"
+# --- What the desktop needs: the menu entry, the icons it names, the manuals,
+# where the menu, the icon theme and man look for them.
+[ -f "$desktop" ] || fail "no desktop entry $desktop"
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
 for line in 'Exec=orvokki' 'Icon=orvokki' 'Terminal=false' 'Categories=Game;AdventureGame;'; do
   grep -qxF "$line" "$desktop" || fail "the desktop entry lacks '$line'"
@@ -131,59 +268,61 @@ done
 grep -q '^Comment=' "$desktop" && grep -q '^Comment\[fi\]=' "$desktop" ||
   fail "the desktop entry needs a Comment in English and in Finnish"
 for size in 16 32 48 64 128 256; do
-  icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/orvokki.png
+  icon=$prefix/usr/share/icons/hicolor/${size}x${size}/apps/orvokki.png
   [ -f "$icon" ] || fail "no ${size}x${size} icon"
   file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
     fail "the ${size}x${size} icon is $(file -b "$icon")"
 done
 ok "desktop entry and icons at 16 ... 256"
 
-for page in man6/orvokki.6.gz man1/orvokki-replay.1.gz; do
-  file=$root/usr/share/man/$page
-  [ -f "$file" ] || fail "no manual page $page"
+for page in 6/orvokki 1/orvokki-replay; do
+  section=${page%/*}
+  name=${page#*/}
+  file=$prefix/usr/share/man/man$section/$name.$section.gz
+  [ -f "$file" ] || fail "no manual page $file"
+  found=$(MANPATH=$prefix/usr/share/man man -w "$section" "$name") ||
+    fail "man -w $section $name finds nothing"
+  [ "$found" = "$file" ] || fail "man -w $section $name finds $found, not $file"
   warnings=$(zcat "$file" | groff -t -man -Tutf8 -ww -z 2>&1)
-  [ -z "$warnings" ] || fail "$page: $warnings"
+  [ -z "$warnings" ] || fail "$file: $warnings"
   zcat "$file" | groff -t -man -Tutf8 -P-cbou 2>/dev/null | grep -q 'EXIT STATUS' ||
-    fail "$page renders without its EXIT STATUS section"
+    fail "$file renders without its EXIT STATUS section"
 done
-ok "manual pages render without warnings"
+ok "man finds both manual pages, and they render without warnings"
 
 # --- The installed programs on their own.
 for bin in orvokki orvokki-replay; do
-  got=$(run "$root/usr/bin/$bin" --version) || fail "$bin --version failed"
+  got=$(run "$prefix/usr/bin/$bin" --version) || fail "$bin --version failed"
   [ "$got" = "$bin $version" ] || fail "$bin --version says '$got', the package is $version"
 done
-help=$(run "$root/usr/bin/orvokki" --help) || fail "orvokki --help failed"
+help=$(run "$prefix/usr/bin/orvokki" --help) || fail "orvokki --help failed"
 for want in 'Alt+Enter' 'Ctrl+Break' 'Ctrl+Scroll Lock' 'closing the window' 'Ctrl+\' \
   '--window' '--fullscreen' '--terminal' '--plain' '--help' '--version'; do
   grep -qF -- "$want" <<<"$help" || fail "orvokki --help does not mention '$want'"
 done
-replay_help=$(run "$root/usr/bin/orvokki-replay" --help) || fail "orvokki-replay --help failed"
+replay_help=$(run "$prefix/usr/bin/orvokki-replay" --help) || fail "orvokki-replay --help failed"
 for want in '--png' '--every' '--keys-file' '--version' '{break}'; do
   grep -qF -- "$want" <<<"$replay_help" || fail "orvokki-replay --help does not mention '$want'"
 done
 ok "--help and --version of both programs"
 
-title=$(run "$root/usr/bin/orvokki-replay" --text '') || fail "the installed replay tool failed"
+title=$(run "$prefix/usr/bin/orvokki-replay" --text '') || fail "the installed replay tool failed"
 grep -q '^end: waiting$' <<<"$title" && grep -q 'Tervetuloa peliin O R V O K K I' <<<"$title" ||
   fail "the installed replay tool does not show the title: $title"
 ok "the installed replay tool plays the title screen"
 
 # --- In a window, as the desktop's menu starts it.
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --in-x-server "$build" ||
+xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --in-x-server "$build" "$prefix" ||
   fail "the window part failed"
 
 # --- In a terminal.
-socket=orvokki-package-$$
 cat >"$out/tmux.conf" <<'EOF'
 set -g remain-on-exit on
 EOF
-tmux_() { tmux -L "$socket" -f "$out/tmux.conf" "$@"; }
-trap 'tmux_ kill-server 2>/dev/null || true' EXIT
 # The shell reports the game's exit status after the game has given the
 # terminal back.
 tmux_ -u new-session -d -x 80 -y 25 \
-  "env -u LD_LIBRARY_PATH LC_ALL=C.UTF-8 '$root/usr/bin/orvokki' --terminal; echo \"orvokki ended: \$?\""
+  "env -u LD_LIBRARY_PATH LC_ALL=C.UTF-8 '$prefix/usr/bin/orvokki' --terminal; echo \"orvokki ended: \$?\""
 # The pane with its history: the last lines may have scrolled off.
 expect_pane() {
   for _ in $(seq 300); do
@@ -196,11 +335,15 @@ $(cat "$out/pane.txt")"
 }
 expect_pane 'Tervetuloa peliin O R V O K K I'
 expect_pane 'R&V-SOFTWARE'
-ok "the installed orvokki --terminal shows the title in tmux"
+ok "orvokki --terminal shows the title in tmux"
 tmux_ send-keys k
 expect_pane 'Ensimmäinen tehtäväsi on keksiä itsellesi peitenimi'
 ok "a key leads on to the briefing"
 tmux_ send-keys 'C-\'
 expect_pane 'orvokki ended: 0'
 ok "Ctrl+\\ ended the game with status 0"
-echo "the package works: $(basename "$deb")"
+if [ -z "$unpack_because" ]; then
+  echo "the package works installed: $(basename "$deb")"
+else
+  echo "the package works unpacked (not installed: $unpack_because): $(basename "$deb")"
+fi
