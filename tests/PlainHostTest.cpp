@@ -3,11 +3,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -305,6 +309,58 @@ TEST(PlainHost, TheWholeRoadWritesEachPictureOnceAndNoControlBytes) {
   EXPECT_EQ(count("                                   The End\n"), 1);
   EXPECT_EQ(count("Valitettavasti kuolit"), 0);
   EXPECT_NE(out.find("                  Kiitos pelaamisesta!\n"), std::string::npos);
+}
+
+// A stop signal that comes just before the wait for input starts does not
+// interrupt that wait; only what the signal leaves behind can end it. The game
+// thread here blocks the signal, so it is always handled elsewhere and the wait
+// is never interrupted: the game must end all the same. Ctrl+\ (SIGQUIT) is the
+// signal, as the others end the process itself once the game is over.
+TEST(PlainHost, AStopSignalThatDoesNotInterruptTheWaitStillEndsIt) {
+  int input[2];
+  int output[2];
+  ASSERT_EQ(pipe(input), 0);
+  ASSERT_EQ(pipe(output), 0);
+  std::promise<void> ended;
+  std::future<void> gameEnded = ended.get_future();
+  std::thread game([&] {
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGQUIT);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    {
+      auto host = makePlainHost(input[0], output[1]);
+      try {
+        Console console(*host);
+        GameState state;
+        runStoryFrom(console, state, SceneId::title);
+      } catch (const BreakRequested&) {
+      }
+      host->restore();
+    }
+    ended.set_value();
+  });
+  // The title's key wait has been reached once its text is out.
+  std::string written;
+  while (written.find("[kuva: käsiase]\n") == std::string::npos) {
+    pollfd p{output[0], POLLIN, 0};
+    if (::poll(&p, 1, 30000) <= 0) break;
+    char buffer[4096];
+    const ssize_t n = read(output[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    written.append(buffer, static_cast<std::size_t>(n));
+  }
+  EXPECT_NE(written.find("[kuva: käsiase]\n"), std::string::npos) << written;
+  ASSERT_EQ(kill(getpid(), SIGQUIT), 0);
+  // The bound only tells a hang from a busy machine.
+  const bool endedBySignal =
+      gameEnded.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+  EXPECT_TRUE(endedBySignal) << "the game went on waiting after the stop signal";
+  close(input[1]);  // lets a game that missed the signal end, so that it can be joined
+  game.join();
+  close(input[0]);
+  close(output[0]);
+  close(output[1]);
 }
 
 // A pseudo-terminal stands in for the player's terminal.

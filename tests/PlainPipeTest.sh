@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The orvokki program with --plain on pipes: a short road that ends with the
-# input, an empty input, and a reader that goes away early all end cleanly,
-# and nothing written is a control byte but the newline.
+# input, an empty input, a reader that goes away early and a stop signal while
+# the game waits for input all end cleanly, and nothing written is a control
+# byte but the newline.
 # Usage: PlainPipeTest.sh path/to/orvokki
 set -u
 orvokki=$1
@@ -32,6 +33,57 @@ status=$?
 # The reader takes one line and goes; the game must end, not hang or crash.
 ( yes k | "$orvokki" --plain | head -n 1 > /dev/null; echo "${PIPESTATUS[1]}" > "$work/status" )
 [ "$(cat "$work/status")" = 0 ] || fail "closed output: exit status $(cat "$work/status")"
+
+# A stop signal while the game waits on an input that stays open with nothing
+# in it: the game ends at once, closes an open prompt, and tells its parent of
+# a termination request, a hang-up or an interrupt; Ctrl+\ ends it like the
+# break key. The bound only tells a hang from a busy machine.
+bound=30
+# Waits until the file's last line is $2 and its last byte is not a newline
+# when $3 is "open"; false after the bound.
+shows() {
+  local deadline=$((SECONDS + bound))
+  until [ "$(tail -n 1 "$1")" = "$2" ] &&
+    { [ "$3" != open ] || [ "$(tail -c 1 "$1" | od -An -c | tr -d ' ')" != '\n' ]; }; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+mkfifo "$work/in"
+for wait in key line; do
+  for case in TERM:143 HUP:129 INT:130 QUIT:0; do
+    signal=${case%%:*} expected=${case##*:} what="SIG${case%%:*} at the $wait wait"
+    exec 3<> "$work/in"  # kept open, so the input never ends
+    "$orvokki" --plain < "$work/in" > "$work/out" 2> "$work/err" &
+    pid=$!
+    if [ "$wait" = key ]; then
+      last='[kuva: käsiase]' state=closed
+    else
+      printf 'x' >&3
+      last='Joten anna palaa ' state=open
+    fi
+    if shows "$work/out" "$last" "$state"; then
+      kill -s "$signal" "$pid"
+      deadline=$((SECONDS + bound))
+      while kill -0 "$pid" 2> /dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
+      if kill -0 "$pid" 2> /dev/null; then
+        fail "$what: still running ${bound} s after the signal"
+        kill -s KILL "$pid"
+      fi
+    else
+      fail "$what: never reached (output: $(tail -n 2 "$work/out"))"
+      kill -s KILL "$pid"
+    fi
+    wait "$pid"
+    status=$?
+    exec 3>&-
+    [ "$status" -eq "$expected" ] || fail "$what: exit status $status, not $expected"
+    [ ! -s "$work/err" ] || fail "$what: wrote to stderr: $(cat "$work/err")"
+    [ "$(tail -n 1 "$work/out")" = "$last" ] || fail "$what: wrote more than it should"
+    [ "$(tail -c 1 "$work/out" | od -An -c | tr -d ' ')" = '\n' ] || fail "$what: last line not ended"
+    [ "$(controls "$work/out")" -eq 0 ] || fail "$what: control bytes in the output"
+  done
+done 2> "$work/shell-notes" # the shell's notes of how each game ended
 
 [ "$failed" -eq 0 ] && echo "all plain pipe checks passed"
 exit "$failed"

@@ -1,5 +1,6 @@
 #include "host/plain/PlainHost.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -24,15 +25,32 @@ namespace {
 using plain::CursorPlace;
 using plain::ScreenText;
 
-// Set by the signals that end the game; read between system calls.
+// The first signal that ends the game; read between system calls.
 volatile std::sig_atomic_t gStopSignal = 0;
+// The writing end of a pipe that every signal the host handles writes a byte
+// to. The wait for input watches the other end, so a signal that arrives at
+// any moment before or during that wait ends it; -1 when there is none.
+volatile std::sig_atomic_t gWakeFd = -1;
 
-extern "C" void onStopSignal(int) {
-  gStopSignal = 1;
+void wakeTheWait() {
+  const int savedErrno = errno;
+  const int fd = gWakeFd;
+  // The pipe does not block: when it is full, the wait is already woken.
+  if (fd >= 0) {
+    [[maybe_unused]] const ssize_t written = ::write(fd, "", 1);
+  }
+  errno = savedErrno;
 }
-// Only interrupts a read, so that the terminal mode is set again after the
+
+extern "C" void onStopSignal(int signal) {
+  if (gStopSignal == 0) gStopSignal = signal;
+  wakeTheWait();
+}
+// Only wakes the wait, so that the terminal mode is set again after the
 // program has been stopped and continued.
-extern "C" void onContinue(int) {}
+extern "C" void onContinue(int) {
+  wakeTheWait();
+}
 
 // Ctrl+C and Ctrl+\ at the terminal, a hang-up, a termination request.
 constexpr std::array<int, 4> kStopSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
@@ -93,6 +111,12 @@ class PlainHost final : public Host {
         decoder_(inputIsTerminal_) {
     if (inputIsTerminal_) savedTerminal_ = tcgetattr(in_, &terminal_) == 0;
     gStopSignal = 0;
+    std::array<int, 2> wake{-1, -1};
+    if (pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) == 0) {
+      wakeRead_ = wake[0];
+      wakeWrite_ = wake[1];
+      gWakeFd = wakeWrite_;
+    }
     struct sigaction stop {};
     stop.sa_handler = onStopSignal;
     sigemptyset(&stop.sa_mask);
@@ -160,6 +184,18 @@ class PlainHost final : public Host {
     }
     sigaction(SIGCONT, &savedContinue_, nullptr);
     sigaction(SIGPIPE, &savedPipe_, nullptr);
+    gWakeFd = -1;
+    if (wakeRead_ >= 0) close(wakeRead_);
+    if (wakeWrite_ >= 0) close(wakeWrite_);
+    wakeRead_ = wakeWrite_ = -1;
+    // Ended by a termination request, a hang-up or an interrupt, the program
+    // tells its parent so, now that the terminal is as it was and the output
+    // is complete. Ctrl+\ ends it like the break key.
+    const int endSignal = gStopSignal;
+    if (endSignal == SIGTERM || endSignal == SIGHUP || endSignal == SIGINT) {
+      std::signal(endSignal, SIG_DFL);
+      std::raise(endSignal);
+    }
   }
 
  private:
@@ -173,14 +209,25 @@ class PlainHost final : public Host {
     return waitKind_ == WaitKind::key ? readTerminalKey() : readTerminalLine();
   }
 
-  // One read of whatever is there, blocking until something is; false at the
+  // One read of whatever is there, waiting until something is; false at the
   // end of the input or on a stop request. `mode` is set again after a stop
   // and continue.
   bool readOnce(std::string& bytes, const termios* mode) {
     std::array<char, 4096> buffer{};
     for (;;) {
+      // Emptied before the stop request is looked at: a signal after the look
+      // leaves its byte for the wait below.
+      drainWake();
       if (stopRequested()) return false;
       if (mode != nullptr) tcsetattr(in_, TCSADRAIN, mode);
+      std::array<pollfd, 2> watched{{{in_, POLLIN, 0}, {wakeRead_, POLLIN, 0}}};
+      const nfds_t count = wakeRead_ >= 0 ? 2 : 1;
+      if (::poll(watched.data(), count, -1) < 0) {
+        if (errno == EINTR) continue;
+        endOfInput_ = true;
+        return false;
+      }
+      if (watched[0].revents == 0) continue;  // woken by a signal
       const ssize_t n = read(in_, buffer.data(), buffer.size());
       if (n > 0) {
         bytes.append(buffer.data(), static_cast<std::size_t>(n));
@@ -189,6 +236,13 @@ class PlainHost final : public Host {
       if (n < 0 && errno == EINTR) continue;
       endOfInput_ = true;
       return false;
+    }
+  }
+
+  void drainWake() const {
+    if (wakeRead_ < 0) return;
+    std::array<char, 64> bytes{};
+    while (::read(wakeRead_, bytes.data(), bytes.size()) > 0) {
     }
   }
 
@@ -256,6 +310,8 @@ class PlainHost final : public Host {
 
   int in_;
   int out_;
+  int wakeRead_ = -1;
+  int wakeWrite_ = -1;
   bool inputIsTerminal_;
   bool savedTerminal_ = false;
   termios terminal_{};

@@ -7,7 +7,9 @@
 // typed, Backspace works, Enter sends), and at a key wait a single key goes on.
 // From a pipe or a file every character is a key press. The end of the input,
 // Ctrl+C, Ctrl+\, a hang-up or a termination request are the break: the game ends
-// cleanly and the terminal is left as it was found.
+// cleanly and the terminal is left as it was found, at once whenever the signal
+// comes. Ended by SIGINT, SIGHUP or SIGTERM, the program then ends by that
+// signal, so that its parent learns why.
 #pragma once
 
 #include <memory>
