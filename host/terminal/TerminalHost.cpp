@@ -13,11 +13,13 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/Errors.h"
 #include "console/Palette.h"
@@ -96,7 +98,8 @@ bool showable(char32_t c) {
 
 class TerminalHost : public Host {
  public:
-  TerminalHost() = default;
+  // An empty type is TERM's.
+  explicit TerminalHost(std::string type) : type_(std::move(type)) {}
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
   ~TerminalHost() override { restore(); }
@@ -121,6 +124,7 @@ class TerminalHost : public Host {
   void show(const Screen& screen);
   void showTooSmall();
 
+  std::string type_;
   bool entered_ = false;
   bool restored_ = false;
   SCREEN* curses_ = nullptr;
@@ -180,7 +184,8 @@ void TerminalHost::enterScreenMode() {
   savedOutputOk_ = tcgetattr(STDOUT_FILENO, &savedOutput_) == 0;
   // The handlers come first: curses installs its own only where none is set.
   installSignals();
-  curses_ = newterm(nullptr, stdout, stdin);
+  if (!type_.empty()) curses_ = newterm(type_.c_str(), stdout, stdin);
+  if (curses_ == nullptr) curses_ = newterm(nullptr, stdout, stdin);
   if (curses_ == nullptr) {
     removeSignals();
     throw RuntimeError(5, FailedStep::setScreenMode);
@@ -434,7 +439,8 @@ std::unique_ptr<Host> makeTerminalHost(std::string& whyNot) {
   }
   chooseLocale();
   if (!terminal::terminalTypeUsable(whyNot)) return nullptr;
-  return std::make_unique<TerminalHost>();
+  return std::make_unique<TerminalHost>(
+      terminal::directColourType(std::getenv("TERM"), std::getenv("COLORTERM")));
 }
 
 }  // namespace orvokki

@@ -196,12 +196,29 @@ for signal in TERM HUP QUIT; do
   check_ended "SIG$signal" "$expected"
 done
 
+# --- Exact colours where COLORTERM says the terminal takes them --------------
+# The pane's own type has 256 colours; with COLORTERM=truecolor the game draws
+# through its family's direct colour entry, and the pane holds the palette's
+# own brown and light grey.
+game_env="COLORTERM=truecolor"
+start_game --terminal
+coloured | sed -n '14,24p' | grep -qF $'\e[38;2;170;85;0m' || fail "truecolor: the handgun is not 170,85,0"
+coloured | grep -qF $'\e[38;2;170;170;170m' || fail "truecolor: the text is not 170,170,170"
+keys x
+wait_for "Joten anna palaa"
+keys 'C-\'
+check_ended "truecolor, break with Ctrl+\\" 0
+
 # --- Terminals without an alternate screen ----------------------------------
 # The Linux console and a VT100 have no screen of their own to go back to: the
-# game's last screen must not stay on them.
+# game's last screen must not stay on them. Neither has a direct colour entry,
+# so COLORTERM leaves them their own colours.
 for type in linux vt100; do
-  game_env="TERM=$type"
+  game_env="TERM=$type COLORTERM=truecolor"
   start_game --terminal
+  if [[ $type == linux ]]; then
+    coloured | sed -n '14,24p' | grep -qF $'\e[33m' || fail "TERM=linux: the handgun is not the console's brown"
+  fi
   keys x
   wait_for "Joten anna palaa"
   literal "abc"
