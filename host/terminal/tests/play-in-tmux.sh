@@ -9,8 +9,9 @@ set -euo pipefail
 orvokki=${1:?usage: play-in-tmux.sh path/to/orvokki}
 work=$(mktemp -d)
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-# A private server of our own, apart from any other run of this test.
-tmx() { tmux -L "orvokki-test-$$" -f "$work/tmux.conf" "$@"; }
+# A private server of our own, apart from any other run of this test, with
+# its socket in the scratch directory so that nothing of it stays behind.
+tmx() { tmux -S "$work/tmux.socket" -f "$work/tmux.conf" "$@"; }
 cleanup() { tmx kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 
