@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs
-# every test; then runs the unit tests again under AddressSanitizer and
+# every test; then runs the tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and each fuzz target for a short while.
 # Usage: tools/test-all.sh [build-dir]   (FUZZ_SECONDS=N sets the fuzzing time)
 set -euo pipefail
@@ -15,12 +15,47 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVOKKI_WERROR=
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure -j"$jobs"
 
-echo "== unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S "$here" -B "$build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DORVOKKI_WERROR=ON \
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+# Every test runs here, the ones that start the game in a window under Xvfb, in
+# tmux or on pipes too, but for two that cannot sensibly:
+# - web_page (label browser): the page is WebAssembly made by Emscripten in a
+#   build of its own, which these sanitizers do not reach;
+# - package: it makes and installs the release package, and a sanitized build
+#   is no release (its Depends would name the sanitizer runtimes).
+sanitized=$build-sanitize
+cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DORVOKKI_WERROR=ON \
   -DORVOKKI_SANITIZE=address,undefined -DORVOKKI_BENCH=OFF
-cmake --build "$build-sanitize" -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$build-sanitize" --output-on-failure -j"$jobs" -L unit
+cmake --build "$sanitized" -j"$jobs"
+# The reports go to files: a game started by a test script may have its
+# standard error read by the script or shown in a tmux pane, and a report must
+# not be lost there. Any report fails the run, whatever the test made of it.
+reports=$sanitized/sanitizer-reports
+rm -rf "$reports"
+mkdir -p "$reports"
+# Usage: sanitized_ctest EXTRA-ASAN-OPTIONS CTEST-ARGUMENTS...
+sanitized_ctest() {
+  local extra=$1
+  shift
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:log_path=$reports/asan$extra \
+    UBSAN_OPTIONS=print_stacktrace=1:log_path=$reports/ubsan \
+    LSAN_OPTIONS=suppressions=$here/tools/lsan-suppressions.txt:print_suppressions=0 \
+    ctest --test-dir "$sanitized" --output-on-failure -j"$jobs" "$@"
+}
+status=0
+sanitized_ctest "" -LE '^(browser|package|fault)$' || status=1
+# The window fault test measures how much the game grows under a flood of
+# keys. ASan's quarantine keeps freed memory from reuse on purpose, which that
+# measure would read as growth, so this test runs without it (every other
+# check stays on).
+sanitized_ctest :quarantine_size_mb=0 -L '^fault$' || status=1
+if [ -n "$(ls -A "$reports")" ]; then
+  for report in "$reports"/*; do
+    echo "-- $report"
+    cat "$report"
+  done
+  status=1
+fi
+[ "$status" -eq 0 ] || { echo "the sanitizer run failed" >&2; exit 1; }
 
 echo "== fuzzing"
 "$here/tools/fuzz.sh" "${FUZZ_SECONDS:-20}" "$build-fuzz"
