@@ -44,6 +44,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://www.orvokki.example/")
 # dpkg-shlibdeps (from dpkg-dev) works out Depends from the libraries the
 # programs are linked with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The direct-colour terminal descriptions: with them a terminal that says it
+# has 24-bit colour shows the game's exact colours.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ncurses-term)
 set(CPACK_PACKAGE_DESCRIPTION
   "You are a secret agent. Stop the neighbour from peeking into the mailbox of\n\
 the flea-market keeper before the keeper closes the world's most famous flea\n\
