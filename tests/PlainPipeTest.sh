@@ -54,6 +54,10 @@ for wait in key line; do
   for case in TERM:143 HUP:129 INT:130 QUIT:0; do
     signal=${case%%:*} expected=${case##*:} what="SIG${case%%:*} at the $wait wait"
     exec 3<> "$work/in"  # kept open, so the input never ends
+    # Emptied here, not only by the game's redirection: the last game's output
+    # ends with the same line, and the signal must not be sent before this
+    # game has shown its own.
+    : > "$work/out"
     "$orvokki" --plain < "$work/in" > "$work/out" 2> "$work/err" &
     pid=$!
     if [ "$wait" = key ]; then
