@@ -237,6 +237,20 @@ async function main() {
     check(after.shows === before.shows, 'Shift alone neither ends the wait nor redraws the screen');
     await expectScreen(page, '', 'title screen after Shift');
 
+    // A figure for the benchmarks, not a check: what the renderer spent on
+    // tasks and on script in 10 s of waiting at the title.
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const metric = async (name) =>
+      (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
+    const [tasks0, script0] = [await metric('TaskDuration'), await metric('ScriptDuration')];
+    await page.waitForTimeout(10000);
+    const [tasks1, script1] = [await metric('TaskDuration'), await metric('ScriptDuration')];
+    await cdp.detach();
+    console.log(`# idle 10 s at the title: renderer tasks ${((tasks1 - tasks0) * 1000).toFixed(1)} ms` +
+                ` (${((tasks1 - tasks0) / 10 * 100).toFixed(2)} % of one core),` +
+                ` script ${((script1 - script0) * 1000).toFixed(1)} ms`);
+
     // The cover name: ä and ö come as text input (the test driver sends
     // characters outside the US layout that way), letters as key events; Tab
     // is typed and keeps the focus; Ctrl+C is a glyph; Backspace and Left erase.
