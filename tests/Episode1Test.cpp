@@ -14,13 +14,7 @@ namespace {
 
 constexpr std::string_view kSkipCode = "QBWX73PL)ZMNVCAOLK5UEÖ▓EPQW514%╒äⁿNKCZZZ[]£¥=LV8";
 
-// A play that starts at a scene of this episode with the given flags set, and
-// records every wait it reaches.
-struct Episode1Play : RecordedPlay {
-  explicit Episode1Play(std::string_view keys, SceneId first = SceneId::ep1_heading,
-                        FlagSet flags = 0)
-      : RecordedPlay(keys, first, flags) {}
-};
+using Episode1Play = EpisodePlay<SceneId::ep1_heading>;
 
 bool isPrompt(const std::string& row) {
   return row.starts_with("Mitä teet") || row.starts_with("MITÄ teet");

@@ -14,13 +14,7 @@ namespace {
 
 constexpr std::string_view kPressKey = "                           PAINA jotain nappia...";
 
-// A play that starts at a scene of this episode with the given flags set, and
-// records every wait it reaches.
-struct Episode4Play : RecordedPlay {
-  explicit Episode4Play(std::string_view keys, SceneId first = SceneId::ep4_heading,
-                        FlagSet flags = 0)
-      : RecordedPlay(keys, first, flags) {}
-};
+using Episode4Play = EpisodePlay<SceneId::ep4_heading>;
 
 // The row of the last prompt on the screen (counted from 1), or 0.
 int promptRow(const Wait& wait) {

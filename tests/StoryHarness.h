@@ -135,6 +135,14 @@ struct RecordedPlay {
   std::vector<Wait> waits;
 };
 
+// A recorded play of one episode: it starts at the episode's heading unless
+// another of its scenes is given.
+template <SceneId Heading>
+struct EpisodePlay : RecordedPlay {
+  explicit EpisodePlay(std::string_view keys, SceneId first = Heading, FlagSet flags = 0)
+      : RecordedPlay(keys, first, flags) {}
+};
+
 // Every wait of a run, as "scene:key" or "scene:line".
 struct WaitLog {
   explicit WaitLog(Play& play) {
