@@ -15,16 +15,20 @@ if [ -z "${ORVOKKI_UNDER_XVFB:-}" ]; then
   ORVOKKI_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$build"
 fi
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
+fail() {
+  echo "window-host.sh: $*" >&2
+  exit 1
+}
+. "$here/tests/window/x-session.sh"
+start_window_manager /dev/null
 game=
 trap '[ -n "$game" ] && kill "$game" 2>/dev/null; kill "$wm" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.1; done
 
 "$build/app/orvokki" 2>/dev/null &
 game=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^ORVOKKI 4000X7' | head -1)
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+wid=$(find_game_window)
+[ -n "$wid" ] || fail "the game did not start"
+focus_game "$wid"
 xdotool key space
 xdotool type --delay 20 'Agentti'
 xdotool key Return
