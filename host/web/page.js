@@ -51,23 +51,47 @@ var orvokkiPage = (function () {
     body.dataset.state = state;
   }
 
-  // The largest 4:3 area in the stage, in device pixels, and a canvas that is
-  // a whole multiple of the screen in each direction and at least that large:
-  // every screen pixel becomes the same block of canvas pixels, and the
+  // A grid for the 4:3 area: the fewest device pixels that make a whole
+  // number of CSS pixels (1 at a ratio of 1, 2 at 2, 3 at 1.5, 5 at 1.25), or
+  // single device pixels where no small step does.
+  function gridStep(ratio) {
+    for (var step = 1; step <= 12; ++step) {
+      var css = step / ratio;
+      if (Math.abs(css - Math.round(css)) < 0.001) return step;
+    }
+    return 1;
+  }
+
+  // The largest 4:3 area on that grid in the stage, centred, and a canvas that
+  // is a whole multiple of the screen in each direction and at least that
+  // large: every screen pixel becomes the same block of canvas pixels, and the
   // browser's final scale to the area only ever shrinks by less than a block.
+  // The area's sides fall on the grid because the browser places and sizes a
+  // canvas in whole CSS pixels: one of half a pixel (as centring in a stage of
+  // odd size would give) is drawn half a pixel over or one pixel narrower,
+  // and its rows or columns come out uneven.
   function layout() {
     var ratio = window.devicePixelRatio || 1;
-    var areaWidth = Math.floor(stage.clientWidth * ratio);
-    var areaHeight = Math.floor(stage.clientHeight * ratio);
-    if (areaWidth <= 0 || areaHeight <= 0) return;
-    var width, height;
-    if (areaWidth * 3 > areaHeight * 4) {
-      height = areaHeight;
-      width = Math.round((areaHeight * 4) / 3);
+    var step = gridStep(ratio);
+    var box = stage.getBoundingClientRect();
+    // Grid cells that lie wholly in the stage; the slack absorbs rounding.
+    var stageLeft = Math.ceil((box.left * ratio) / step - 0.001);
+    var stageTop = Math.ceil((box.top * ratio) / step - 0.001);
+    var cellsAcross = Math.floor((box.right * ratio) / step + 0.001) - stageLeft;
+    var cellsDown = Math.floor((box.bottom * ratio) / step + 0.001) - stageTop;
+    if (cellsAcross <= 0 || cellsDown <= 0) return;
+    var across43, down43;
+    if (cellsAcross * 3 > cellsDown * 4) {
+      down43 = cellsDown;
+      across43 = Math.round((cellsDown * 4) / 3);
     } else {
-      width = areaWidth;
-      height = Math.round((areaWidth * 3) / 4);
+      across43 = cellsAcross;
+      down43 = Math.round((cellsAcross * 3) / 4);
     }
+    var width = across43 * step;
+    var height = down43 * step;
+    var left = (stageLeft + Math.floor((cellsAcross - across43) / 2)) * step;
+    var top = (stageTop + Math.floor((cellsDown - down43) / 2)) * step;
     var across = Math.max(1, Math.ceil(width / kWidth));
     var down = Math.max(1, Math.ceil(height / kHeight));
     if (canvas.width !== kWidth * across || canvas.height !== kHeight * down) {
@@ -76,6 +100,8 @@ var orvokkiPage = (function () {
     }
     canvas.style.width = width / ratio + 'px';
     canvas.style.height = height / ratio + 'px';
+    canvas.style.left = (left - box.left * ratio) / ratio + 'px';
+    canvas.style.top = (top - box.top * ratio) / ratio + 'px';
     paint();
   }
 

@@ -1,19 +1,22 @@
 // Plays the browser build in headless Chromium and checks it against the
 // replay tool: after each group of keys the canvas must show, pixel for pixel,
-// what orvokki-replay --png draws for the same keys. Also checks that a
-// waiting page schedules nothing, that the screen sits sharp in a 4:3 area,
-// and that the ends of a play offer a fresh one.
+// what orvokki-replay --png draws for the same keys. What the browser then
+// shows of the canvas, scaled into the 4:3 area, is checked on screenshots in
+// device pixels (at two pixel ratios and several window shapes) by the window
+// tests' screenshot check: every screen pixel in its colour, sharp, with even
+// rows and columns. Also checks that a waiting page schedules nothing, the
+// geometry of the 4:3 area, and that the ends of a play offer a fresh one.
 //
-// Usage: node page-test.mjs WEB_DIR REPLAY_BINARY ROADS_HEADER
+// Usage: node page-test.mjs WEB_DIR REPLAY_BINARY ROADS_HEADER SHOT_CHECK_BINARY
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 
-const [webDir, replayBinary, roadsHeader] = process.argv.slice(2);
-if (!webDir || !replayBinary || !roadsHeader) {
-  console.error('usage: node page-test.mjs WEB_DIR REPLAY_BINARY ROADS_HEADER');
+const [webDir, replayBinary, roadsHeader, shotCheckBinary] = process.argv.slice(2);
+if (!webDir || !replayBinary || !roadsHeader || !shotCheckBinary) {
+  console.error('usage: node page-test.mjs WEB_DIR REPLAY_BINARY ROADS_HEADER SHOT_CHECK_BINARY');
   process.exit(2);
 }
 
@@ -196,17 +199,93 @@ async function checkGeometry(page, what) {
         'that covers the area');
 }
 
+// The part of a PNG from (x, y), w x h pixels, as a PNG, cut by `cutter` (a
+// blank page of its own).
+async function cutPng(cutter, png, x, y, w, h) {
+  const data = await cutter.evaluate(async ({ base64, x, y, w, h }) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const canvas = document.createElement('canvas');
+    canvas.width = w;
+    canvas.height = h;
+    canvas.getContext('2d').drawImage(bitmap, x, y, w, h, 0, 0, w, h);
+    return canvas.toDataURL('image/png').split(',')[1];
+  }, { base64: png.toString('base64'), x, y, w, h });
+  return Buffer.from(data, 'base64');
+}
+
+// What the display shows: a screenshot of the viewport in device pixels, cut
+// to the canvas's box (the 4:3 area), judged by the screenshot check against
+// the screen the story shows after `keys` (UTF-8, "\n" being Enter).
+async function expectShown(page, cutter, keys, what) {
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, ratio: window.devicePixelRatio };
+  });
+  const [x0, y0, x1, y1] = [box.left, box.top, box.right, box.bottom].map((v) => Math.round(v * box.ratio));
+  const shot = await cutPng(cutter, await page.screenshot(), x0, y0, x1 - x0, y1 - y0);
+  const file = path.join(work, 'shown.png');
+  writeFileSync(file, shot);
+  let report;
+  let sharp = true;
+  try {
+    report = execFileSync(shotCheckBinary, ['--area', file, keys], { encoding: 'utf8' });
+  } catch (e) {
+    if (e.status !== 1) throw e;
+    report = e.stdout;
+    sharp = false;
+  }
+  const where = `area (${box.left * box.ratio}, ${box.top * box.ratio}) to ` +
+                `(${box.right * box.ratio}, ${box.bottom * box.ratio}) in device pixels`;
+  check(sharp, `${what}: the display shows the screen sharp and even (${where}; ` +
+        `${report.trim().split('\n').join('; ')})`);
+}
+
+// The screen as displayed, at pixel ratios 1 and 2 in window shapes whose
+// 4:3 areas fall on whole and on half pixels, wide and tall.
+async function checkDisplay(browser, url) {
+  const cutter = await (await browser.newContext()).newPage();
+  const sizes = [{ width: 1280, height: 720 }, { width: 1000, height: 900 }, { width: 1366, height: 768 }];
+  for (const deviceScaleFactor of [1, 2]) {
+    const context = await browser.newContext({ viewport: sizes[0], deviceScaleFactor });
+    try {
+      const page = await context.newPage();
+      await page.goto(url);
+      await settle(page);
+      for (const [keys, typed] of [['', []], ['\nMä', [{ press: 'Enter' }, { type: 'Mä' }]]]) {
+        await typeKeys(page, typed);
+        for (const size of sizes) {
+          await page.setViewportSize(size);
+          await expectShown(page, cutter, keys, `${size.width} x ${size.height} at ratio ${deviceScaleFactor}, ` +
+                            (keys ? 'cover name being typed' : 'title screen'));
+        }
+      }
+    } finally {
+      await context.close();
+    }
+  }
+}
+
 async function main() {
   const { server, url } = await serve(webDir);
   const profile = mkdtempSync(path.join(tmpdir(), 'orvokki-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
+  const browserOptions = {
     executablePath: findOnPath(['chromium', 'chromium-browser']),
     headless: true,
     args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  };
+  const context = await chromium.launchPersistentContext(profile, {
+    ...browserOptions,
     viewport: { width: 1280, height: 720 },
   });
+  let browser;
   try {
+    // Plays in contexts of their own, one for each pixel ratio.
+    browser = await chromium.launch(browserOptions);
+    await checkDisplay(browser, url);
+
     const page = context.pages()[0] || (await context.newPage());
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
@@ -310,6 +389,7 @@ async function main() {
     check(errors.length === 0, `no script errors (${errors.join('; ')})`);
   } finally {
     await context.close();
+    if (browser) await browser.close();
     server.kill();
     rmSync(profile, { recursive: true, force: true });
     rmSync(work, { recursive: true, force: true });

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the browser page, then plays it in headless Chromium against the
-# replay tool (page-test.mjs). Usage:
-#   run-web-test.sh SOURCE_DIR WEB_BUILD_DIR REPLAY_BINARY
+# replay tool and, for what the display shows, the screenshot check
+# (page-test.mjs). Usage:
+#   run-web-test.sh SOURCE_DIR WEB_BUILD_DIR REPLAY_BINARY SHOT_CHECK_BINARY
 set -euo pipefail
 source_dir=$1
 build_dir=$2
 replay=$3
+shot_check=$4
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Debian's Emscripten runs its JavaScript tools on the machine's Node.js, which
@@ -24,4 +26,4 @@ for file in index.html orvokki.js orvokki.wasm; do
 done
 
 (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
-exec node "$here/page-test.mjs" "$build_dir/web" "$replay" "$source_dir/tests/Roads.h"
+exec node "$here/page-test.mjs" "$build_dir/web" "$replay" "$source_dir/tests/Roads.h" "$shot_check"

@@ -5,9 +5,10 @@
 // them, each blended over at most about one output pixel (sharp, even rows and
 // columns).
 //
-// Usage: window-shot-check SHOT.png KEYS
+// Usage: window-shot-check [--area] SHOT.png KEYS
 //   KEYS is UTF-8, "\n" being Enter; the story is played with them on the
-//   headless host until it waits for more.
+//   headless host until it waits for more. With --area the shot is the 4:3
+//   area alone, its sides rounded to whole pixels, and all of it is screen.
 #include <png.h>
 
 #include <algorithm>
@@ -149,11 +150,16 @@ void measureEdges(const Image& shot, const Screen& ref, double left, double top,
   }
 }
 
-int check(const Image& shot, const Screen& ref) {
+int check(const Image& shot, const Screen& ref, bool wholeShot) {
   // The largest 4:3 area, centred.
   double w = shot.width;
   double h = shot.height;
-  if (w * 3 > h * 4) {
+  if (wholeShot) {
+    if (std::abs(w * 3 - h * 4) > 4) {
+      std::printf("FAIL: the shot (%dx%d) is not a 4:3 area\n", shot.width, shot.height);
+      return 1;
+    }
+  } else if (w * 3 > h * 4) {
     w = h * 4 / 3;
   } else {
     h = w * 3 / 4;
@@ -223,14 +229,16 @@ int check(const Image& shot, const Screen& ref) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: window-shot-check SHOT.png KEYS\n");
+  const bool wholeShot = argc == 4 && std::string(argv[1]) == "--area";
+  if (argc != (wholeShot ? 4 : 3)) {
+    std::fprintf(stderr, "usage: window-shot-check [--area] SHOT.png KEYS\n");
     return 2;
   }
   Image shot;
-  if (!readPng(argv[1], shot)) {
-    std::fprintf(stderr, "window-shot-check: cannot read %s\n", argv[1]);
+  const char* path = argv[wholeShot ? 2 : 1];
+  if (!readPng(path, shot)) {
+    std::fprintf(stderr, "window-shot-check: cannot read %s\n", path);
     return 2;
   }
-  return check(shot, referenceScreen(argv[2]));
+  return check(shot, referenceScreen(argv[wholeShot ? 3 : 2]), wholeShot);
 }
