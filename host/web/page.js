@@ -234,6 +234,18 @@ var orvokkiPage = (function () {
   again.addEventListener('click', start);
   new ResizeObserver(layout).observe(stage);
   window.addEventListener('resize', layout);
+  // A new pixel ratio (the window moved to another monitor, or zoomed) needs a
+  // new layout even when the stage keeps its size in CSS pixels; the query
+  // matches only the present ratio, so it is set up again at each change.
+  function watchPixelRatio() {
+    if (!window.matchMedia) return;
+    var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', function () {
+      layout();
+      watchPixelRatio();
+    }, { once: true });
+  }
+  watchPixelRatio();
 
   Module.onRuntimeInitialized = start;
   Module.onAbort = function () {
