@@ -103,6 +103,28 @@ TEST(TranslateKeyDown, EveryKeyClass) {
   }
 }
 
+// Ctrl+letter follows the layout's letter; the scan code stays the place's.
+TEST(TranslateKeyDown, CtrlWithALetterGivesTheLayoutsLetter) {
+  const struct {
+    const char* name;
+    Key key;
+    char layoutLetter;
+    KeyResult expected;
+  } cases[] = {
+      {"A where Q stands on a US keyboard", Key::q, 'a', key(1, 16)},
+      {"Z where Y stands", Key::y, 'z', key(26, 21)},
+      {"M in the place of the semicolon", Key::semicolon, 'm', key(13, 39)},
+      {"a capital letter counts as its small one", Key::c, 'C', key(3, 46)},
+      {"no letter by the layout: the place's letter", Key::a, '\0', key(1, 30)},
+      {"no letter and no letter's place: nothing", Key::semicolon, '\0', only(Kind::nothing)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(translateKeyDown(c.key, kCtrl, c.layoutLetter), c.expected) << c.name;
+  }
+  // Without Ctrl the layout letter changes nothing: the character comes as text.
+  EXPECT_EQ(translateKeyDown(Key::q, kNone, 'a'), only(Kind::fromText));
+}
+
 std::vector<std::uint8_t> codes(const std::vector<Keystroke>& keys) {
   std::vector<std::uint8_t> out;
   for (const Keystroke k : keys) out.push_back(k.characterCode);

@@ -72,7 +72,7 @@ Key keypadAsEditing(Key key) {
 
 }  // namespace
 
-KeyResult translateKeyDown(Key key, const Modifiers& mods) {
+KeyResult translateKeyDown(Key key, const Modifiers& mods, char layoutLetter) {
   if (isModifierOrLock(key) && key != Key::scrollLock) return nothing();
   // AltGr belongs to the layout: what it gives comes as text, and the Ctrl
   // that some systems send with it is not a Ctrl combination.
@@ -115,9 +115,16 @@ KeyResult translateKeyDown(Key key, const Modifiers& mods) {
     default:
       break;
   }
-  if (ctrl && isLetter(key)) {
-    return give(static_cast<std::uint8_t>(static_cast<int>(key) - static_cast<int>(Key::a) + 1),
-                scanCode);
+  if (ctrl) {
+    if (layoutLetter >= 'A' && layoutLetter <= 'Z')
+      layoutLetter = static_cast<char>(layoutLetter - 'A' + 'a');
+    if (layoutLetter >= 'a' && layoutLetter <= 'z') {
+      return give(static_cast<std::uint8_t>(layoutLetter - 'a' + 1), scanCode);
+    }
+    if (isLetter(key)) {
+      return give(static_cast<std::uint8_t>(static_cast<int>(key) - static_cast<int>(Key::a) + 1),
+                  scanCode);
+    }
   }
   if (alt) return scanCode != 0 ? give(0, scanCode) : nothing();
   if (ctrl) return nothing();
@@ -139,7 +146,8 @@ std::vector<Keystroke> translateText(std::string_view utf8, std::uint8_t scanCod
   return keys;
 }
 
-KeyTranslator::Output KeyTranslator::keyDown(Key key, const Modifiers& mods, bool repeat) {
+KeyTranslator::Output KeyTranslator::keyDown(Key key, const Modifiers& mods, bool repeat,
+                                             char layoutLetter) {
   Output out;
   if (isModifierOrLock(key) && key != Key::scrollLock) return out;
   const bool anyAlt = mods.alt || mods.altGr;
@@ -150,7 +158,7 @@ KeyTranslator::Output KeyTranslator::keyDown(Key key, const Modifiers& mods, boo
     return out;
   }
   altCode_.reset();
-  const KeyResult r = translateKeyDown(key, mods);
+  const KeyResult r = translateKeyDown(key, mods, layoutLetter);
   textWanted_ = r.kind == KeyResult::Kind::fromText;
   textScanCode_ = textWanted_ ? pcScanCode(key) : 0;
   switch (r.kind) {

@@ -38,7 +38,13 @@ struct KeyResult {
 };
 
 // What one key press gives, from the key and the modifiers held with it.
-KeyResult translateKeyDown(Key key, const Modifiers& mods);
+// `layoutLetter` is the letter 'a' to 'z' that the user's keyboard layout puts
+// on the key, or 0 when it puts none there (or the host cannot tell): Ctrl
+// with a letter gives that letter's control code, by the layout, while the
+// scan code stays that of the key's place. Without a layout letter, a key in
+// a letter's place gives the code of the letter that stands there on a US
+// keyboard.
+KeyResult translateKeyDown(Key key, const Modifiers& mods, char layoutLetter = 0);
 
 // The code page 437 keystrokes of a piece of text input; characters that the
 // code page does not have, and control characters, are dropped.
@@ -55,7 +61,7 @@ class KeyTranslator {
     bool toggleFullscreen = false;
   };
 
-  Output keyDown(Key key, const Modifiers& mods, bool repeat);
+  Output keyDown(Key key, const Modifiers& mods, bool repeat, char layoutLetter = 0);
   // `altHeldAfter`: an Alt key is still down once this key is up.
   Output keyUp(Key key, bool altHeldAfter);
   Output text(std::string_view utf8);

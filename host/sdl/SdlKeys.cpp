@@ -119,7 +119,9 @@ KeyTranslator::Output translateEvent(KeyTranslator& translator, const SDL_Event&
       const SDL_Keysym& k = event.key.keysym;
       // Ctrl+Pause reaches some systems as a Break key of its own.
       const Key key = k.sym == SDLK_PAUSE ? Key::pause : keyOf(k.scancode);
-      return translator.keyDown(key, modifiersOf(k.mod), event.key.repeat != 0);
+      // The key's letter by the layout, for Ctrl+letter.
+      const char letter = k.sym >= SDLK_a && k.sym <= SDLK_z ? static_cast<char>(k.sym) : '\0';
+      return translator.keyDown(key, modifiersOf(k.mod), event.key.repeat != 0, letter);
     }
     case SDL_KEYUP: {
       const SDL_Keysym& k = event.key.keysym;

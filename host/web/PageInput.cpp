@@ -36,8 +36,13 @@ void PageInput::apply(const PageEvent& event, KeyboardInput& input) {
   switch (event.kind) {
     case PageEventKind::keyDown: {
       const Key key = keyFromCodeName(code);
+      // The key's letter by the layout, for Ctrl+letter.
+      const char letter = text.size() == 1 && ((text[0] >= 'a' && text[0] <= 'z') ||
+                                               (text[0] >= 'A' && text[0] <= 'Z'))
+                              ? text[0]
+                              : '\0';
       deliver(translator_.keyDown(key, modifiersOf(event.flags),
-                                  (event.flags & pageflag::kRepeat) != 0),
+                                  (event.flags & pageflag::kRepeat) != 0, letter),
               input);
       // The character of the key press itself, by the user's layout; the
       // translator types it only when the press left its character to text.
