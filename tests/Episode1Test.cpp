@@ -374,12 +374,7 @@ TEST(Episode1, UsedOptionsAndUnknownAnswersShowTheSceneAgainSilently) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Episode1Play p(std::string(c.answer) + "\n", c.scene, c.flags);
-    ASSERT_EQ(p.run(), End::waiting);
-    ASSERT_EQ(p.road(), (std::vector<std::string>{std::string(sceneName(c.scene)) + ":line",
-                                                  std::string(sceneName(c.scene)) + ":line"}));
-    EXPECT_EQ(p.last().rows, p.waits[0].rows);
-    EXPECT_EQ(p.play.state.flags, c.flags);
+    expectSilentRedisplay(c.scene, c.flags, c.answer);
   }
 }
 

@@ -203,24 +203,18 @@ TEST(Episode4, UsedOptionsAreSilentRedisplays) {
     std::string_view hiddenOption;
   };
   const Case cases[] = {
-      {"window, roof used", SceneId::ep4_window, bit(Flag::roofClimbed), "2\n",
-       "2) Kiipeät katolle"},
-      {"window, watch used", SceneId::ep4_window, bit(Flag::watchGamePlayed), "3\n",
+      {"window, roof used", SceneId::ep4_window, bit(Flag::roofClimbed), "2", "2) Kiipeät katolle"},
+      {"window, watch used", SceneId::ep4_window, bit(Flag::watchGamePlayed), "3",
        "3) Pelaat kellossasi olevaa Pelastakaa agenttimies Raija -peliä"},
-      {"sling, autograph attached", SceneId::ep4_sling, bit(Flag::autographAttached), "3\n",
+      {"sling, autograph attached", SceneId::ep4_sling, bit(Flag::autographAttached), "3",
        "3) Katsot nimmariasi"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Episode4Play p(c.answer, c.scene, c.flags);
+    expectSilentRedisplay(c.scene, c.flags, c.answer);
+    Episode4Play p("", c.scene, c.flags);
     ASSERT_EQ(p.run(), End::waiting);
-    // The prompt comes straight back: no text, no key wait, nothing changed.
-    ASSERT_EQ(p.waits.size(), 2u);
-    EXPECT_EQ(p.last().kind, WaitKind::line);
-    EXPECT_EQ(p.last().scene, sceneName(c.scene));
-    EXPECT_FALSE(lists(p.waits[0], c.hiddenOption));
-    EXPECT_EQ(p.last().rows, p.waits[0].rows);
-    EXPECT_EQ(p.play.state.flags, c.flags);
+    EXPECT_FALSE(lists(p.last(), c.hiddenOption));
   }
 }
 

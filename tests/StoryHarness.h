@@ -187,14 +187,23 @@ struct HiddenOption {
   const char* answer;
 };
 
-inline void expectSilentRedisplay(const HiddenOption& c) {
-  const std::string name = std::string(sceneName(c.scene));
-  SCOPED_TRACE(name + " answer " + c.answer);
-  PlayFrom play(c.scene, std::string(c.answer) + "\n", c.preset);
-  WaitLog log(play);
+// The answer typed at the scene's prompt brings the same screen straight back:
+// no text, no key wait, no flag changed.
+inline void expectSilentRedisplay(SceneId scene, FlagSet preset, std::string_view answer) {
+  const std::string name = std::string(sceneName(scene));
+  SCOPED_TRACE(name + " answer '" + std::string(answer) + "'");
+  RecordedPlay play(std::string(answer) + "\n", scene, preset);
   ASSERT_EQ(play.run(), End::waiting);
-  EXPECT_EQ(log.entries, (std::vector<std::string>{name + ":line", name + ":line"}));
-  EXPECT_EQ(play.state.flags, c.preset);
+  ASSERT_EQ(play.road(), (std::vector<std::string>{name + ":line", name + ":line"}));
+  EXPECT_EQ(play.last().rows, play.waits[0].rows);
+  EXPECT_EQ(play.play.state.flags, preset);
+}
+
+// The same for an option already used: it is not listed either.
+inline void expectSilentRedisplay(const HiddenOption& c) {
+  expectSilentRedisplay(c.scene, c.preset, c.answer);
+  PlayFrom play(c.scene, "", c.preset);
+  ASSERT_EQ(play.run(), End::waiting);
   for (const std::string& option : optionRows(play)) EXPECT_NE(option[0], c.answer[0]);
 }
 
