@@ -23,8 +23,10 @@ ParseResult parseOptions(const std::vector<std::string_view>& args) {
   for (const std::string_view arg : args) {
     if (const std::optional<HostKind> host = hostOf(arg)) {
       if (!hostOption.empty() && *host != o.host) {
-        result.error = "'" + std::string(hostOption) + "' and '" + std::string(arg) +
-                       "' choose different displays (try --help)";
+        std::string error(1, '\'');
+        error.append(hostOption).append("' and '").append(arg);
+        error.append("' choose different displays (try --help)");
+        result.error = std::move(error);
         return result;
       }
       if (hostOption.empty()) hostOption = arg;

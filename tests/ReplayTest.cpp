@@ -27,7 +27,8 @@ std::string describe(const std::vector<ScriptEvent>& events) {
       case ScriptEvent::Kind::ahead:
         out += "ahead[";
         for (std::size_t i = 0; i < event.keys.size(); ++i) {
-          out += (i ? " " : "") + key(event.keys[i]);
+          if (i != 0) out += ' ';
+          out += key(event.keys[i]);
         }
         out += "]";
         break;

@@ -56,7 +56,7 @@ class ReplayTool : public ::testing::Test {
 
   ToolRun run(const std::vector<std::string>& args) const {
     std::string command = shellQuoted(ORVOKKI_REPLAY_BIN);
-    for (const std::string& arg : args) command += " " + shellQuoted(arg);
+    for (const std::string& arg : args) command.append(" ").append(shellQuoted(arg));
     const fs::path errFile = dir_ / "stderr";
     command += " 2>" + shellQuoted(errFile.string()) + " </dev/null";
     ToolRun result;

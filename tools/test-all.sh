@@ -15,6 +15,15 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVOKKI_WERROR=
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure -j"$jobs"
 
+echo "== release builds with warnings as errors (GCC and Clang)"
+# Built only: the tests above already ran. The optimiser's warnings differ
+# from those of the build above, and a player's first build is a release one.
+cmake -S "$here" -B "$build-release" -DCMAKE_BUILD_TYPE=Release -DORVOKKI_WERROR=ON
+cmake --build "$build-release" -j"$jobs"
+CC=clang-14 CXX=clang++-14 cmake -S "$here" -B "$build-release-clang" \
+  -DCMAKE_BUILD_TYPE=Release -DORVOKKI_WERROR=ON
+cmake --build "$build-release-clang" -j"$jobs"
+
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # Every test runs here, the ones that start the game in a window under Xvfb, in
 # tmux or on pipes too, but for two that cannot sensibly:

@@ -121,7 +121,7 @@ class RandomHost : public Host, public StoryObserver {
       text = std::string(static_cast<std::size_t>(pick(0, 3)), ' ') + std::to_string(pick(0, 5));
       if (chance(1, 2)) text += chance(1, 2) ? ",9" : " ";
     } else if (kind < 78) {
-      text = "\"" + std::to_string(pick(1, 4)) + "\"";
+      text.assign(1, '"').append(std::to_string(pick(1, 4))).push_back('"');
     } else if (kind < 80) {
       text = std::string(kSkipCode);
       if (chance(1, 3)) text += ' ';

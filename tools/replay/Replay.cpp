@@ -48,7 +48,9 @@ std::string readScript(const Options& options) {
 }
 
 std::string twoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
+  std::string digits = std::to_string(n);
+  if (n < 10) digits.insert(digits.begin(), '0');
+  return digits;
 }
 
 // The --text form: 25 lines "RR|TEXT".
