@@ -42,10 +42,10 @@ class FirstFrameHost : public Host {
   explicit FirstFrameHost(Host& inner) : inner_(inner) {}
   void enterScreenMode() override { inner_.enterScreenMode(); }
   void poll(KeyboardInput& input) override { inner_.poll(input); }
-  void waitForInput(const Screen& screen, KeyboardInput&) override {
+  void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput&) override {
     KeyboardInput ready;
     ready.push(characterKey('x'));
-    inner_.waitForInput(screen, ready);
+    inner_.waitForInput(screen, cursor, ready);
     throw FirstFrameDone{};
   }
   void restore() override { inner_.restore(); }

@@ -40,7 +40,7 @@ Screen titleScreen() {
 void showOnce(Host& host, const Screen& screen) {
   KeyboardInput input;
   input.push(characterKey('x'));
-  host.waitForInput(screen, input);
+  host.waitForInput(screen, TextCursor{}, input);
 }
 
 }  // namespace

@@ -45,8 +45,7 @@ void Console::locate(int row, int column) {
 void Console::printText(std::string_view text, bool endLine) {
   checkBreak();
   const auto length = static_cast<int>(text.size());
-  if (!wrapPending_ && length >= 1 && length <= kColumns &&
-      cursorColumn_ + length - 1 > kColumns) {
+  if (!wrapPending_ && length >= 1 && length <= kColumns && cursorColumn_ + length - 1 > kColumns) {
     lineEnd();
   }
   writeChars(text);
@@ -151,12 +150,12 @@ void Console::beginWait(WaitKind kind) {
 Keystroke Console::nextKey() {
   if (waitStarting_) {
     waitStarting_ = false;
-    host_->waitReached(WaitInfo{++waitCount_, waitKind_, sceneName_}, screen_);
+    host_->waitReached(WaitInfo{++waitCount_, waitKind_, sceneName_, blockCursor_}, screen_);
   }
   for (;;) {
     checkBreak();
     if (auto key = keyboard_.pop()) return *key;
-    host_->waitForInput(screen_, keyboard_);
+    host_->waitForInput(screen_, blockCursor_, keyboard_);
   }
 }
 

@@ -40,6 +40,10 @@ class Console {
   void writeChars(std::string_view text);
   void cursorBack();
   void invertCell();
+  // Line input tells where its block cursor stands and whether it shows; the
+  // host is handed it at every wait.
+  void setBlockCursor(TextCursor cursor) { blockCursor_ = cursor; }
+  const TextCursor& blockCursor() const { return blockCursor_; }
 
   // Ends the program if the break key has been pressed (after fetching what the
   // host has delivered).
@@ -85,6 +89,7 @@ class Console {
   bool waitStarting_ = false;
   WaitKind waitKind_ = WaitKind::key;
   int waitCount_ = 0;
+  TextCursor blockCursor_{};
 };
 
 }  // namespace orvokki

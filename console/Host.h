@@ -13,11 +13,23 @@ namespace orvokki {
 
 enum class WaitKind { key, line };
 
+// The block cursor of line input: the cell it stands on (row and column
+// counted from 1) and whether it shows. Where it shows, the screen holds that
+// cell inverted. Hosts that read the screen as text take the cursor from here,
+// never by looking at the pixels: an all-white cell can also be a typed 219.
+struct TextCursor {
+  int row = 0;
+  int column = 0;
+  bool shown = false;
+  friend bool operator==(const TextCursor&, const TextCursor&) = default;
+};
+
 // A wait of the program: every inputLine, waitKeys and pressAnyKey is one.
 struct WaitInfo {
-  int number = 0;              // counting from 1 over the run
+  int number = 0;  // counting from 1 over the run
   WaitKind kind = WaitKind::key;
-  std::string_view scene;      // the name of the scene whose screen this is
+  std::string_view scene;  // the name of the scene whose screen this is
+  TextCursor cursor;       // the block cursor as the wait begins
 };
 
 class Host {
@@ -43,8 +55,10 @@ class Host {
   virtual void pictureDrawn(std::string_view description) { (void)description; }
 
   // Shows the screen, then blocks until at least one key is queued or the
-  // break request is set.
-  virtual void waitForInput(const Screen& screen, KeyboardInput& input) = 0;
+  // break request is set. `cursor` is the block cursor as the screen shows it
+  // now (it moves with every key of a line wait).
+  virtual void waitForInput(const Screen& screen, const TextCursor& cursor,
+                            KeyboardInput& input) = 0;
 
   // Gives the display back as it was before the program started. Called once
   // at every end, normal or not; must be safe to call when the mode was never

@@ -14,7 +14,9 @@ std::string waitKeys(Console& console, int n) {
   return result;
 }
 
-void pressAnyKey(Console& console) { waitKeys(console, 1); }
+void pressAnyKey(Console& console) {
+  waitKeys(console, 1);
+}
 
 namespace {
 
@@ -31,16 +33,21 @@ class BlockCursor {
     column_ = console_.cursorColumn();
     console_.invertCell();
     shown_ = true;
+    console_.setBlockCursor({row_, column_, true});
   }
   void hide() {
     if (!shown_) return;
     shown_ = false;
+    console_.setBlockCursor({});
     if (row_ == console_.cursorRow() && column_ == console_.cursorColumn()) {
       console_.invertCell();
     }
   }
   // A character written at the cursor repaints the cell, cursor included.
-  void overwritten() { shown_ = false; }
+  void overwritten() {
+    shown_ = false;
+    console_.setBlockCursor({});
+  }
 
  private:
   Console& console_;

@@ -90,7 +90,9 @@ class FailingHost : public Host {
     if (failure_ == Failure::breakKey) input.requestBreak();
     if (failure_ == Failure::otherException) throw std::runtime_error("the display went away");
   }
-  void waitForInput(const Screen&, KeyboardInput& input) override { input.requestBreak(); }
+  void waitForInput(const Screen&, const TextCursor&, KeyboardInput& input) override {
+    input.requestBreak();
+  }
   void restore() override {
     ++restores;
     std::fflush(report_);

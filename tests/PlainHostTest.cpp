@@ -165,6 +165,30 @@ TEST(PlainHost, TheEndOfInputClosesTheOpenPrompt) {
   EXPECT_EQ(out.back(), '\n');
 }
 
+// Typed in white, a 219 is an all-white cell just like the block cursor
+// beside it: only the cursor the host is told of is the cursor.
+TEST(PlainHost, WhiteFullBlocksInAnAnswerAreTypedText) {
+  struct Case {
+    std::string_view keys;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"A██B█\n", {"Nimi? A██B█", "[paina jotain nappia]"}},
+      {"██\b█\n", {"Nimi? ██", "[paina jotain nappia]"}},
+      {"██", {"Nimi? ██"}},  // the input ends with the cursor after them
+  };
+  for (const Case& c : cases) {
+    const std::string out = playOn(c.keys, [](Console& console) {
+      console.setScreenMode();
+      console.clearScreen();
+      console.setColor(15);
+      inputLine(console, "Nimi", true);
+      pressAnyKey(console);
+    });
+    EXPECT_EQ(splitLines(out), c.expected) << c.keys;
+  }
+}
+
 // From a pipe each byte is the key a key script types for it: DEL is the
 // character 127 (Ctrl+Backspace on the keyboard), BS the Backspace key.
 TEST(PlainHost, EveryByteFromAPipeIsTheKeyTheScriptTypes) {

@@ -20,8 +20,10 @@ void HeadlessHost::waitReached(const WaitInfo& info, const Screen& screen) {
   if (onWait) onWait(lastWait_, screen);
 }
 
-void HeadlessHost::waitForInput(const Screen& screen, KeyboardInput& input) {
+void HeadlessHost::waitForInput(const Screen& screen, const TextCursor& cursor,
+                                KeyboardInput& input) {
   (void)screen;
+  (void)cursor;
   while (next_ < script_.size()) {
     const ScriptEvent& event = script_[next_++];
     switch (event.kind) {

@@ -17,10 +17,10 @@ namespace orvokki {
 
 struct ScriptEvent {
   enum class Kind {
-    key,        // one key press
-    ahead,      // several key presses at once (type-ahead; those past 15 are lost)
-    modifier,   // a modifier pressed alone: delivers nothing
-    breakKey,   // the break request
+    key,       // one key press
+    ahead,     // several key presses at once (type-ahead; those past 15 are lost)
+    modifier,  // a modifier pressed alone: delivers nothing
+    breakKey,  // the break request
   };
   Kind kind = Kind::key;
   std::vector<Keystroke> keys;  // one for `key`, several for `ahead`
@@ -48,11 +48,9 @@ class HeadlessHost : public Host {
 
   void poll(KeyboardInput& input) override { (void)input; }
   void waitReached(const WaitInfo& info, const Screen& screen) override;
-  void waitForInput(const Screen& screen, KeyboardInput& input) override;
+  void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override;
   void restore() override { restored_ = true; }
-  void pictureDrawn(std::string_view description) override {
-    pictures_.emplace_back(description);
-  }
+  void pictureDrawn(std::string_view description) override { pictures_.emplace_back(description); }
 
   std::size_t keysLeft() const { return script_.size() - next_; }
   bool restored() const { return restored_; }

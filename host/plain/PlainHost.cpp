@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,25 +57,28 @@ extern "C" void onContinue(int) {
 constexpr std::array<int, 4> kStopSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 constexpr int kEscapeWaitMs = 40;  // the rest of an escape sequence arrives within this
 
-// The block cursor of line input: a blank cell inverted, every pixel white.
-bool blockCursorAt(const Screen& screen, int row, int column) {
-  const int x0 = (column - 1) * kCellWidthPx;
-  const int y0 = (row - 1) * kCellHeightPx;
-  for (int y = y0; y < y0 + kCellHeightPx; ++y) {
-    for (int x = x0; x < x0 + kCellWidthPx; ++x) {
-      if (screen.at(x, y) != 15) return false;
-    }
-  }
-  return true;
-}
-
 struct ScreenRead {
   ScreenText text{};
   CursorPlace cursor{};
 };
 
-ScreenRead readScreen(const Screen& screen) {
+// The screen as text. Where the block cursor shows, its cell is read as it is
+// beneath the cursor (inverted back), and the cursor's place is noted.
+ScreenRead readScreen(const Screen& shown, const TextCursor& cursor) {
   ScreenRead read;
+  std::unique_ptr<Screen> beneath;
+  if (cursor.shown) {
+    beneath = std::make_unique<Screen>(shown);
+    const int x0 = (cursor.column - 1) * kCellWidthPx;
+    const int y0 = (cursor.row - 1) * kCellHeightPx;
+    for (int y = y0; y < y0 + kCellHeightPx; ++y) {
+      for (int x = x0; x < x0 + kCellWidthPx; ++x) {
+        beneath->set(x, y, static_cast<std::uint8_t>(15 - beneath->at(x, y)));
+      }
+    }
+    read.cursor = {cursor.row, cursor.column};
+  }
+  const Screen& screen = beneath ? *beneath : shown;
   for (int row = 1; row <= kRows; ++row) {
     const std::string utf8 = readRowText(screen, row);
     std::u32string& cells = read.text[static_cast<std::size_t>(row - 1)];
@@ -82,12 +86,6 @@ ScreenRead readScreen(const Screen& screen) {
       const auto c = decodeUtf8(utf8, pos);
       if (!c) break;  // readRowText writes well-formed UTF-8 only
       cells.push_back(*c);
-    }
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      if (cells[i] != U'\u2588' && cells[i] != plain::kPictureCell) continue;
-      if (!blockCursorAt(screen, row, static_cast<int>(i) + 1)) continue;
-      cells[i] = U' ';
-      read.cursor = {row, static_cast<int>(i) + 1};
     }
     while (!cells.empty() && cells.back() == U' ') cells.pop_back();
   }
@@ -143,7 +141,7 @@ class PlainHost final : public Host {
   void waitReached(const WaitInfo& info, const Screen& screen) override {
     waitKind_ = info.kind;
     keysGiven_ = 0;
-    const ScreenRead read = readScreen(screen);
+    const ScreenRead read = readScreen(screen, info.cursor);
     write(transcript_.atWait(info.kind, read.text, read.cursor, pictures_));
     pictures_.clear();
   }
@@ -152,12 +150,12 @@ class PlainHost final : public Host {
     pictures_.push_back(fromCp437(description));
   }
 
-  void waitForInput(const Screen& screen, KeyboardInput& input) override {
+  void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override {
     if (waitKind_ == WaitKind::key && keysGiven_ > 0) write(transcript_.anotherKey());
     while (pending_.empty()) {
       if (!readMore()) {
         if (waitKind_ == WaitKind::line) {
-          const ScreenRead read = readScreen(screen);
+          const ScreenRead read = readScreen(screen, cursor);
           write(transcript_.inputEnded(read.text, read.cursor));
         }
         input.requestBreak();
@@ -167,7 +165,7 @@ class PlainHost final : public Host {
     const Keystroke key = pending_.front();
     pending_.pop_front();
     if (waitKind_ == WaitKind::line && key.characterCode == 13) {
-      const ScreenRead read = readScreen(screen);
+      const ScreenRead read = readScreen(screen, cursor);
       write(transcript_.lineSent(read.text, read.cursor));
     }
     input.push(key);

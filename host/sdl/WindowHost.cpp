@@ -185,7 +185,7 @@ class SdlWindowHost : public Host {
 
   void enterScreenMode() override;
   void poll(KeyboardInput& input) override;
-  void waitForInput(const Screen& screen, KeyboardInput& input) override;
+  void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override;
   void restore() override;
 
  private:
@@ -391,7 +391,7 @@ void SdlWindowHost::poll(KeyboardInput& input) {
   if (needsRepaint_ && shownOnce_ && uploaded_) present();
 }
 
-void SdlWindowHost::waitForInput(const Screen& screen, KeyboardInput& input) {
+void SdlWindowHost::waitForInput(const Screen& screen, const TextCursor&, KeyboardInput& input) {
   if (window_ == nullptr) {
     input.requestBreak();
     return;

@@ -117,22 +117,30 @@ TerminalCell CellReader::at(const Screen& screen, int row, int column) {
       break;
   }
 
-  // The block cursor over a character: the cell inverted. Read it back by
-  // inverting it again; it shows as the character on white.
+  return blockArt(cellPixels(screen, row, column));
+}
+
+TerminalCell CellReader::cursorAt(const Screen& screen, int row, int column) {
   const CellPixels pixels = cellPixels(screen, row, column);
-  if (std::none_of(pixels.begin(), pixels.end(), [](std::uint8_t c) { return c == 0; })) {
-    for (int y = 0; y < kCellHeightPx; ++y) {
-      for (int x = 0; x < kCellWidthPx; ++x) {
-        const std::uint8_t c = pixels[static_cast<std::size_t>(y * kCellWidthPx + x)];
-        scratch_->set(x, y, static_cast<std::uint8_t>(kWhite - (c & 15)));
+  for (int y = 0; y < kCellHeightPx; ++y) {
+    for (int x = 0; x < kCellWidthPx; ++x) {
+      const std::uint8_t c = pixels[static_cast<std::size_t>(y * kCellWidthPx + x)];
+      scratch_->set(x, y, static_cast<std::uint8_t>(kWhite - (c & 15)));
+    }
+  }
+  const CellReading beneath = readCell(*scratch_, 1, 1);
+  switch (beneath.kind) {
+    case CellReading::Kind::blank:
+      return solid(kWhite);
+    case CellReading::Kind::text:
+      if (beneath.character == kFullBlock) {
+        return solid(static_cast<std::uint8_t>(kWhite - beneath.colour));
       }
-    }
-    const CellReading inverted = readCell(*scratch_, 1, 1);
-    if (inverted.kind == CellReading::Kind::text && inverted.character != kFullBlock &&
-        inverted.character != 0) {
-      return {kCp437ToUnicode[inverted.character],
-              static_cast<std::uint8_t>(kWhite - inverted.colour), kWhite};
-    }
+      if (beneath.character == 0) return solid(kWhite);
+      return {kCp437ToUnicode[beneath.character],
+              static_cast<std::uint8_t>(kWhite - beneath.colour), kWhite};
+    case CellReading::Kind::notText:
+      break;
   }
   return blockArt(pixels);
 }

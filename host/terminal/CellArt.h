@@ -1,6 +1,6 @@
 // What one cell of the game's screen becomes on a character terminal: text
-// cells as their code page 437 character in its colour, the inverted cell of
-// the line input's block cursor as an inverse cell, and cells that hold
+// cells as their code page 437 character in its colour, the cell of the line
+// input's block cursor (which the host is told) as an inverse cell, and cells that hold
 // drawings as block art made from their 8 x 14 pixels, with two colours per
 // cell. Colours stay palette indices; the host turns them into the terminal's.
 #pragma once
@@ -32,12 +32,16 @@ CellPixels cellPixels(const Screen& screen, int row, int column);
 TerminalCell blockArt(const CellPixels& pixels);
 
 // Reads cells of a screen as terminal cells. Keeps a scratch screen for reading
-// inverted cells back, so one reader is made once and used for every frame.
+// the cell beneath the block cursor, so one reader is made once and used for
+// every frame.
 class CellReader {
  public:
   CellReader();
   // Row and column counted from 1.
   TerminalCell at(const Screen& screen, int row, int column);
+  // The cell that holds the block cursor (the screen shows it inverted): what
+  // is beneath, in inverse colours; a blank or a full block is a solid cell.
+  TerminalCell cursorAt(const Screen& screen, int row, int column);
 
  private:
   std::unique_ptr<Screen> scratch_;

@@ -106,7 +106,7 @@ class TerminalHost : public Host {
 
   void enterScreenMode() override;
   void poll(KeyboardInput& input) override;
-  void waitForInput(const Screen& screen, KeyboardInput& input) override;
+  void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override;
   void restore() override;
 
  private:
@@ -121,7 +121,7 @@ class TerminalHost : public Host {
   void deliver(const std::vector<terminal::KeyEvent>& events, KeyboardInput& input);
   void passTyped(KeyboardInput& input);
   void fitToTerminal();
-  void show(const Screen& screen);
+  void show(const Screen& screen, const TextCursor& cursor);
   void showTooSmall();
 
   std::string type_;
@@ -336,7 +336,7 @@ void TerminalHost::showTooSmall() {
   refresh();
 }
 
-void TerminalHost::show(const Screen& screen) {
+void TerminalHost::show(const Screen& screen, const TextCursor& cursor) {
   if (tooSmall_) {
     showTooSmall();
     return;
@@ -344,7 +344,9 @@ void TerminalHost::show(const Screen& screen) {
   for (int row = 1; row <= kRows; ++row) {
     std::uint8_t lastForeground = 7;
     for (int column = 1; column <= kColumns; ++column) {
-      TerminalCell cell = reader_.at(screen, row, column);
+      const bool atCursor = cursor.shown && cursor.row == row && cursor.column == column;
+      TerminalCell cell =
+          atCursor ? reader_.cursorAt(screen, row, column) : reader_.at(screen, row, column);
       // A blank takes the colour of the text before it, so that the spaces
       // between coloured words cost no colour changes.
       if (cell.character == U' ') {
@@ -368,7 +370,8 @@ void TerminalHost::show(const Screen& screen) {
   refresh();
 }
 
-void TerminalHost::waitForInput(const Screen& screen, KeyboardInput& input) {
+void TerminalHost::waitForInput(const Screen& screen, const TextCursor& cursor,
+                                KeyboardInput& input) {
   if (!entered_ || restored_) {
     input.requestBreak();
     return;
@@ -382,10 +385,10 @@ void TerminalHost::waitForInput(const Screen& screen, KeyboardInput& input) {
     }
     if (!input.empty() || input.breakRequested() || terminalGone_) {
       if (terminalGone_) input.requestBreak();
-      if (!input.breakRequested()) show(screen);
+      if (!input.breakRequested()) show(screen, cursor);
       return;
     }
-    show(screen);
+    show(screen, cursor);
     // With the queue empty the held keys have all gone into it, so stdin is
     // always read here.
     std::array<struct pollfd, 2> fds = {{{STDIN_FILENO, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}}};

@@ -48,7 +48,7 @@ void WebHost::show(const Screen& screen) {
   orvokki_page_show(shown_.data());
 }
 
-void WebHost::waitForInput(const Screen& screen, KeyboardInput& input) {
+void WebHost::waitForInput(const Screen& screen, const TextCursor&, KeyboardInput& input) {
   show(screen);
   for (;;) {
     poll(input);

@@ -18,7 +18,7 @@ class WebHost : public Host {
 
   void enterScreenMode() override;
   void poll(KeyboardInput& input) override;
-  void waitForInput(const Screen& screen, KeyboardInput& input) override;
+  void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override;
   void pictureDrawn(std::string_view description) override;
   void restore() override;
 

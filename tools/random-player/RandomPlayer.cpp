@@ -50,8 +50,9 @@ class RandomHost : public Host, public StoryObserver {
     }
   }
 
-  void waitForInput(const Screen& screen, KeyboardInput& input) override {
+  void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override {
     (void)screen;
+    (void)cursor;
     if (used_ >= budget_) {
       // The play has run long enough (it may be on the road that cannot go
       // on): end it the way a player would.

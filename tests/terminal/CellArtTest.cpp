@@ -71,12 +71,12 @@ TEST_F(CellArtTest, BlockCursorShowsAsAnInverseCell) {
   console.writeChars("1");
   console.invertCell();  // the cursor on the blank after the typed "1"
   EXPECT_EQ(reader.at(console.screen(), 1, 1), (TerminalCell{U'1', 7, 0}));
-  EXPECT_EQ(reader.at(console.screen(), 1, 2), (TerminalCell{U' ', 7, 15}));
+  EXPECT_EQ(reader.cursorAt(console.screen(), 1, 2), (TerminalCell{U' ', 7, 15}));
 
   console.cursorBack();
   console.cursorBack();
   console.invertCell();  // over the "1": white with the digit in the inverse colour
-  EXPECT_EQ(reader.at(console.screen(), 1, 1), (TerminalCell{U'1', 8, 15}));
+  EXPECT_EQ(reader.cursorAt(console.screen(), 1, 1), (TerminalCell{U'1', 8, 15}));
 }
 
 // An 8 x 14 cell drawn from a picture of characters: '.' is black, a hex digit

@@ -128,6 +128,11 @@ keys BSpace
 expect_line "Joten anna palaa q *$" "Backspace did not erase"
 keys C-c
 expect_line "Joten anna palaa q♥ *$" "Ctrl+C is not byte 3 shown as its glyph"
+# A typed 219 is a solid cell in the typing colour (a blank on grey), the
+# cursor a white one after it.
+literal "█"
+sleep 0.3
+coloured | grep -qF $'Joten anna palaa q♥\e[47m \e[107m \e[40m' || fail "the typed 219 or the cursor after it is wrong"
 keys Escape
 expect_line "Joten anna palaa *$" "Esc did not erase the line"
 literal "Jää"
