@@ -8,6 +8,7 @@
 #include "app/HostChoice.h"
 #include "app/Options.h"
 #include "app/Play.h"
+#include "app/VersionNotice.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    std::printf("orvokki %s\n", ORVOKKI_VERSION);
+    std::printf("orvokki %s\n%.*s", ORVOKKI_VERSION,
+                static_cast<int>(orvokki::kVersionNotice.size()), orvokki::kVersionNotice.data());
     return 0;
   }
 

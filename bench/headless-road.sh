@@ -10,8 +10,7 @@ build=${1:-"$here/build"}
 keys=$(mktemp)
 trap 'rm -f "$keys"' EXIT
 # The road the story's tests play (kHappyEnding of tests/Roads.h).
-. "$here/tests/roads.sh"
-write_road "$here/tests/Roads.h" kHappyEnding >"$keys"
+"$build/tools/road/orvokki-road" kHappyEnding >"$keys"
 "$build/tools/replay/orvokki-replay" --keys-file "$keys" | grep -q '^end: finished' ||
   { echo "the road did not reach the end" >&2; exit 1; }
 for _ in 1 2 3; do

@@ -1,6 +1,9 @@
 # Installing the game as a desktop program: the desktop entry that puts it in
-# the menu, the manual pages, and the Debian package built by CPack
-# (`cpack -G DEB` in the build directory). The icon is installed by tools/icon.
+# the menu, the software-centre metadata, the manual pages, the copyright file
+# and the changelog, and the Debian package built by CPack (`cpack -G DEB` in
+# the build directory), and the source archive (`cpack --config
+# CPackSourceConfig.cmake`). The programs go to ORVOKKI_GAMES_DIR (see the
+# top-level CMakeLists.txt); the icon is installed by tools/icon.
 if(EMSCRIPTEN)
   return()
 endif()
@@ -8,25 +11,35 @@ include(GNUInstallDirs)
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/orvokki.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/example.orvokki.orvokki.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvokki)
 
-# Manual pages, compressed as Debian installs them.
+# Manual pages and the changelog, compressed as Debian installs them.
 find_program(ORVOKKI_GZIP gzip REQUIRED)
 set(manual_pages orvokki.6 orvokki-replay.1)
-set(compressed_pages)
-foreach(page IN LISTS manual_pages)
-  set(source ${PROJECT_SOURCE_DIR}/man/${page})
-  set(compressed ${PROJECT_BINARY_DIR}/man/${page}.gz)
+set(compressed_files)
+function(orvokki_compressed source compressed destination)
+  get_filename_component(folder ${compressed} DIRECTORY)
+  get_filename_component(name ${source} NAME)
   add_custom_command(
     OUTPUT ${compressed}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND ${ORVOKKI_GZIP} -9 -n -c ${source} > ${compressed}
     DEPENDS ${source}
-    COMMENT "Compressing the manual page ${page}")
-  list(APPEND compressed_pages ${compressed})
+    COMMENT "Compressing ${name}")
+  install(FILES ${compressed} DESTINATION ${destination})
+  set(compressed_files ${compressed_files} ${compressed} PARENT_SCOPE)
+endfunction()
+foreach(page IN LISTS manual_pages)
   string(REGEX MATCH "[0-9]$" section ${page})
-  install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+  orvokki_compressed(${PROJECT_SOURCE_DIR}/man/${page} ${PROJECT_BINARY_DIR}/man/${page}.gz
+    ${CMAKE_INSTALL_MANDIR}/man${section})
 endforeach()
-add_custom_target(orvokki_manual_pages ALL DEPENDS ${compressed_pages})
+orvokki_compressed(${CMAKE_CURRENT_LIST_DIR}/debian/changelog
+  ${PROJECT_BINARY_DIR}/doc/changelog.gz ${CMAKE_INSTALL_DATADIR}/doc/orvokki)
+add_custom_target(orvokki_manual_pages ALL DEPENDS ${compressed_files})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvokki)
@@ -40,7 +53,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "R&V-SOFTWARE <palaute@orvokki.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://www.orvokki.example/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.orvokki.example/")
 # dpkg-shlibdeps (from dpkg-dev) works out Depends from the libraries the
 # programs are linked with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -53,8 +66,24 @@ the flea-market keeper before the keeper closes the world's most famous flea\n\
 market. Read the narration, type the number of your choice and press Enter;\n\
 four episodes lead from your block of flats to the neighbour's house.\n\
 \n\
-The game shows its 640 x 350, 16-colour screen in a window (full screen with\n\
-Alt+Enter) or plays in a text terminal. The package also holds\n\
-orvokki-replay, which plays the game from a key script and reports or saves\n\
-the screen.")
+There are three ways to play:\n\
+ * in a window, the game's 640 x 350, 16-colour screen (full screen with\n\
+   Alt+Enter);\n\
+ * in a text terminal, also over ssh (orvokki --terminal);\n\
+ * as plain lines of text for screen readers and braille displays, or from a\n\
+   pipe (orvokki --plain).\n\
+\n\
+The package also holds orvokki-replay, which plays the game from a key script\n\
+and reports or saves the screen.")
+
+# The source archive: the tree as it is committed, without what .gitignore
+# leaves out (build directories at the top, the browser test's node modules)
+# or anything of git.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME orvokki-${PROJECT_VERSION})
+string(REGEX REPLACE "([.+*?^$()\\[\\]|])" "\\\\\\1" _source_pattern "${PROJECT_SOURCE_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES
+  "^${_source_pattern}/\\.git(/|$)" "^${_source_pattern}/build[^/]*(/|$)"
+  "^${_source_pattern}/out(/|$)" "^${_source_pattern}/Testing(/|$)" "/node_modules(/|$)"
+  "\\.swp$" "~$" "^${_source_pattern}/CMakeUserPresets\\.json$")
 include(CPack)

@@ -1,7 +1,7 @@
 // Whole roads through the story as key scripts ('\n' is Enter, any other
-// character a key press), for tests, benchmarks and tools. Scripts read these
-// definitions too (tests/roads.sh, tests/web/page-test.mjs): keep each road
-// adjacent string literals whose only escape is \n.
+// character a key press), for tests, benchmarks and tools. Scripts and the
+// page test get them from orvokki-road (tools/road), which prints a road of
+// kRoads by its name.
 #pragma once
 
 #include <string_view>
@@ -29,5 +29,15 @@ inline constexpr std::string_view kDeathInTheShaft =
     "1\nk3\nk1\nk"     // office: flowers, door; corridor: lift
     "1\nk2\n2\nk2\nk"  // lift: button, hatch; shaft: dance; crash: stay down
     "kkkk";            // end screen and closing screen
+
+// Every road above under its name, for orvokki-road.
+struct NamedRoad {
+  std::string_view name;
+  std::string_view keys;
+};
+inline constexpr NamedRoad kRoads[] = {
+    {"kHappyEnding", kHappyEnding},
+    {"kDeathInTheShaft", kDeathInTheShaft},
+};
 
 }  // namespace orvokki::roads

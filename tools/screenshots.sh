@@ -25,11 +25,12 @@ if [ -z "$build" ]; then
   build="$here/build-screenshots"
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DORVOKKI_TESTS=OFF \
     -DORVOKKI_BENCH=OFF >/dev/null
-  cmake --build "$build" -j"$(nproc)" --target orvokki-replay orvokki-aspect >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target orvokki-replay orvokki-aspect orvokki-road >/dev/null
 fi
 replay=$build/tools/replay/orvokki-replay
 aspect=$build/tools/aspect/orvokki-aspect
-for tool in "$replay" "$aspect"; do
+road=$build/tools/road/orvokki-road
+for tool in "$replay" "$aspect" "$road"; do
   [ -x "$tool" ] || { echo "$0: $tool is not built" >&2; exit 1; }
 done
 
@@ -37,8 +38,8 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-. "$here/tests/roads.sh"
-write_road "$here/tests/Roads.h" kHappyEnding >"$work/road.keys"
+# The happy road as the story's tests play it, printed by orvokki-road.
+"$road" kHappyEnding >"$work/road.keys"
 "$replay" --trace --every "$work/every" --keys-file "$work/road.keys" >"$work/road.trace"
 grep -qx 'end: finished' "$work/road.trace" || {
   echo "$0: the happy road does not play to its end: $(tail -1 "$work/road.trace")" >&2

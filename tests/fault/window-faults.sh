@@ -40,20 +40,6 @@ start() {
   focus_game "$wid"
 }
 
-# Takes screenshots until one shows what the story shows after KEYS.
-expect_screen() {
-  local name=$1 keys=$2
-  for _ in $(seq 150); do
-    if import -window "$wid" "$out/$name.png" 2>/dev/null &&
-      "$check" "$out/$name.png" "$keys" >"$out/$name.txt" 2>&1; then
-      return 0
-    fi
-    sleep 0.2
-  done
-  cat "$out/$name.txt" >&2
-  fail "screen $name"
-}
-
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 
 # Waits until the game has used no processor time for half a second: it has

@@ -3,7 +3,9 @@
 # directory and its control data and dependencies checked, then installed with
 # apt-get as a player installs it (as root, or through sudo that asks no
 # password) and removed and purged again at the end, however the test ends.
-# The installed programs are run from /usr/bin with nothing of the build
+# Debian's package checker lintian must find no error and no warning in it,
+# and its software-centre metadata must pass appstreamcli validate.
+# The installed programs are run from /usr/games with nothing of the build
 # around them: --help and --version of both, the replay tool on the title
 # screen, the desktop entry's Exec line under Xvfb (the window found by its
 # title, closed like a player closes it) and the game in a terminal inside
@@ -39,7 +41,7 @@ prefix=${2-}
 # Nothing from the build may leak into the installed programs, and the
 # programs are found on the path as the desktop finds them.
 run() {
-  env -u LD_LIBRARY_PATH -u LD_PRELOAD PATH="$prefix/usr/bin:/usr/bin:/bin" "$@"
+  env -u LD_LIBRARY_PATH -u LD_PRELOAD PATH="$prefix/usr/games:/usr/bin:/bin" "$@"
 }
 desktop=$prefix/usr/share/applications/orvokki.desktop
 
@@ -59,8 +61,8 @@ window_part() {
   [ ${#command[@]} -gt 0 ] || fail "the desktop entry has no Exec line"
   local found
   found=$(run sh -c 'command -v "$1"' sh "${command[0]}") || true
-  [ "$found" = "$prefix/usr/bin/orvokki" ] ||
-    fail "the desktop entry's Exec=$exec_line finds '$found', not $prefix/usr/bin/orvokki"
+  [ "$found" = "$prefix/usr/games/orvokki" ] ||
+    fail "the desktop entry's Exec=$exec_line finds '$found', not $prefix/usr/games/orvokki"
   run "${command[@]}" </dev/null >"$out/window.stdout" 2>"$out/window.stderr" &
   pid=$!
   local wid
@@ -109,6 +111,16 @@ debs=("$out"/cpack/*.deb)
 deb=${debs[0]}
 ok "built $(basename "$deb")"
 
+# cmake --install puts the same files below any prefix.
+cmake --install "$build" --prefix "$out/install" >"$out/install-prefix.log" 2>&1 ||
+  fail "cmake --install failed: $(tail -5 "$out/install-prefix.log")"
+for file in games/orvokki games/orvokki-replay share/applications/orvokki.desktop \
+  share/metainfo/example.orvokki.orvokki.metainfo.xml share/doc/orvokki/copyright \
+  share/doc/orvokki/changelog.gz share/man/man6/orvokki.6.gz share/man/man1/orvokki-replay.1.gz; do
+  [ -f "$out/install/$file" ] || fail "cmake --install --prefix does not install $file"
+done
+ok "cmake --install installs the programs in games/, the metadata, the copyright and the changelog"
+
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = orvokki ] || fail "Package is '$(field Package)'"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
@@ -120,6 +132,21 @@ depends=$(field Depends)
 depend_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 depends_on() { grep -qxF -- "$1" <<<"$depend_names"; }
 dpkg-deb -I "$deb" >"$out/control.txt"
+# The description tells every way to play, and the replay tool.
+description=$(field Description)
+for want in 'in a window' 'in a text terminal' 'plain lines of text for screen readers' \
+  'orvokki-replay'; do
+  grep -qF -- "$want" <<<"$description" || fail "the package's description does not mention '$want'"
+done
+ok "the description names the window, the terminal, plain text and the replay tool"
+
+# Debian's own checker: errors and warnings fail, informational notes are shown.
+if ! lintian --fail-on error,warning --display-info "$deb" >"$out/lintian.txt" 2>&1 ||
+  grep -qE '^[EW]: ' "$out/lintian.txt"; then
+  cat "$out/lintian.txt" >&2
+  fail "lintian finds errors or warnings in $(basename "$deb") (or did not run)"
+fi
+ok "lintian: no error, no warning ($(grep -c '^I: ' "$out/lintian.txt" || true) informational notes)"
 # The files of the package (not its folders), as absolute paths.
 dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./|/|; /\/$/!p' >"$out/files.txt"
 
@@ -220,12 +247,14 @@ if [ -z "$unpack_because" ]; then
   [ "$(cat "$out/packages-added.txt")" = "ii |orvokki|$version" ] ||
     fail "installing the package changed more than orvokki: $(cat "$out/packages-added.txt")"
   dpkg -L orvokki >"$out/dpkg-L.txt"
-  for file in /usr/bin/orvokki /usr/bin/orvokki-replay /usr/share/applications/orvokki.desktop \
+  for file in /usr/games/orvokki /usr/games/orvokki-replay /usr/share/applications/orvokki.desktop \
+    /usr/share/metainfo/example.orvokki.orvokki.metainfo.xml \
+    /usr/share/doc/orvokki/copyright /usr/share/doc/orvokki/changelog.gz \
     /usr/share/man/man6/orvokki.6.gz /usr/share/man/man1/orvokki-replay.1.gz \
     /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/orvokki.png; do
     grep -qxF "$file" "$out/dpkg-L.txt" || fail "dpkg -L orvokki does not list $file"
   done
-  ok "dpkg -s: installed, $version; dpkg -L: the programs, the menu entry, the icons, the manuals"
+  ok "dpkg -s: installed, $version; dpkg -L: the programs, the menu entry, the metadata, the icons, the manuals, the copyright and changelog"
 else
   prefix=$out/root
   echo "NOTE: not installing the package: $unpack_because."
@@ -237,9 +266,9 @@ desktop=$prefix/usr/share/applications/orvokki.desktop
 # Every library the programs are linked with must come from a package in
 # Depends, or the game would not start on a machine without the build tools.
 for bin in orvokki orvokki-replay; do
-  [ -x "$prefix/usr/bin/$bin" ] || fail "the package has no usr/bin/$bin"
-  libraries=$(run ldd "$prefix/usr/bin/$bin")
-  for soname in $(readelf -d "$prefix/usr/bin/$bin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+  [ -x "$prefix/usr/games/$bin" ] || fail "the package has no usr/games/$bin"
+  libraries=$(run ldd "$prefix/usr/games/$bin")
+  for soname in $(readelf -d "$prefix/usr/games/$bin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
     path=$(awk -v so="$soname" '$1 == so && $2 == "=>" { print $3 }' <<<"$libraries")
     [ -n "$path" ] || fail "$bin needs $soname, which is not installed"
     # /lib is /usr/lib here; the package that holds the file names one of the two.
@@ -262,6 +291,25 @@ ok "Depends covers every library linked: $depends"
 # where the menu, the icon theme and man look for them.
 [ -f "$desktop" ] || fail "no desktop entry $desktop"
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
+# The software centre's metadata: valid offline, and the entry it launches is
+# the one installed.
+metainfo=$prefix/usr/share/metainfo/example.orvokki.orvokki.metainfo.xml
+[ -f "$metainfo" ] || fail "no AppStream metadata $metainfo"
+appstreamcli validate --no-net --explain "$metainfo" >"$out/appstream.txt" 2>&1 ||
+  fail "appstreamcli validate fails on the metadata: $(cat "$out/appstream.txt")"
+grep -qF '<launchable type="desktop-id">orvokki.desktop</launchable>' "$metainfo" ||
+  fail "the metadata does not launch orvokki.desktop"
+ok "appstreamcli validate passes the metadata ($(grep -c '^I: ' "$out/appstream.txt" || true) notes)"
+# The licence notice, as Debian's policy wants it: machine-readable, pointing
+# at the system's copy of the licence; the changelog compressed.
+copyright=$prefix/usr/share/doc/orvokki/copyright
+head -1 "$copyright" | grep -qF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not machine-readable"
+grep -qxF 'License: GPL-3+' "$copyright" && grep -qF '/usr/share/common-licenses/GPL-3' "$copyright" ||
+  fail "the copyright file does not give GPL-3+ and the system's copy of it"
+zcat "$prefix/usr/share/doc/orvokki/changelog.gz" | head -1 | grep -qF "orvokki ($version)" ||
+  fail "the changelog does not begin with version $version"
+ok "the copyright file and the changelog"
 for line in 'Exec=orvokki' 'Icon=orvokki' 'Terminal=false' 'Categories=Game;AdventureGame;'; do
   grep -qxF "$line" "$desktop" || fail "the desktop entry lacks '$line'"
 done
@@ -292,21 +340,23 @@ ok "man finds both manual pages, and they render without warnings"
 
 # --- The installed programs on their own.
 for bin in orvokki orvokki-replay; do
-  got=$(run "$prefix/usr/bin/$bin" --version) || fail "$bin --version failed"
-  [ "$got" = "$bin $version" ] || fail "$bin --version says '$got', the package is $version"
+  got=$(run "$prefix/usr/games/$bin" --version) || fail "$bin --version failed"
+  [ "$(head -1 <<<"$got")" = "$bin $version" ] ||
+    fail "$bin --version says '$(head -1 <<<"$got")', the package is $version"
+  grep -qF 'GPL-3.0-or-later' <<<"$got" || fail "$bin --version does not name the licence: $got"
 done
-help=$(run "$prefix/usr/bin/orvokki" --help) || fail "orvokki --help failed"
+help=$(run "$prefix/usr/games/orvokki" --help) || fail "orvokki --help failed"
 for want in 'Alt+Enter' 'Ctrl+Break' 'Ctrl+Scroll Lock' 'closing the window' 'Ctrl+\' \
   '--window' '--fullscreen' '--terminal' '--plain' '--help' '--version'; do
   grep -qF -- "$want" <<<"$help" || fail "orvokki --help does not mention '$want'"
 done
-replay_help=$(run "$prefix/usr/bin/orvokki-replay" --help) || fail "orvokki-replay --help failed"
+replay_help=$(run "$prefix/usr/games/orvokki-replay" --help) || fail "orvokki-replay --help failed"
 for want in '--png' '--every' '--keys-file' '--version' '{break}'; do
   grep -qF -- "$want" <<<"$replay_help" || fail "orvokki-replay --help does not mention '$want'"
 done
 ok "--help and --version of both programs"
 
-title=$(run "$prefix/usr/bin/orvokki-replay" --text '') || fail "the installed replay tool failed"
+title=$(run "$prefix/usr/games/orvokki-replay" --text '') || fail "the installed replay tool failed"
 grep -q '^end: waiting$' <<<"$title" && grep -q 'Tervetuloa peliin O R V O K K I' <<<"$title" ||
   fail "the installed replay tool does not show the title: $title"
 ok "the installed replay tool plays the title screen"
@@ -322,7 +372,7 @@ EOF
 # The shell reports the game's exit status after the game has given the
 # terminal back.
 tmux_ -u new-session -d -x 80 -y 25 \
-  "env -u LD_LIBRARY_PATH LC_ALL=C.UTF-8 '$prefix/usr/bin/orvokki' --terminal; echo \"orvokki ended: \$?\""
+  "env -u LD_LIBRARY_PATH LC_ALL=C.UTF-8 '$prefix/usr/games/orvokki' --terminal; echo \"orvokki ended: \$?\""
 # The pane with its history: the last lines may have scrolled off.
 expect_pane() {
   for _ in $(seq 300); do

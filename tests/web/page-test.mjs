@@ -7,16 +7,16 @@
 // rows and columns. Also checks that a waiting page schedules nothing, the
 // geometry of the 4:3 area, and that the ends of a play offer a fresh one.
 //
-// Usage: node page-test.mjs WEB_DIR REPLAY_BINARY ROADS_HEADER SHOT_CHECK_BINARY
+// Usage: node page-test.mjs WEB_DIR REPLAY_BINARY ROAD_BINARY SHOT_CHECK_BINARY
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 
-const [webDir, replayBinary, roadsHeader, shotCheckBinary] = process.argv.slice(2);
-if (!webDir || !replayBinary || !roadsHeader || !shotCheckBinary) {
-  console.error('usage: node page-test.mjs WEB_DIR REPLAY_BINARY ROADS_HEADER SHOT_CHECK_BINARY');
+const [webDir, replayBinary, roadBinary, shotCheckBinary] = process.argv.slice(2);
+if (!webDir || !replayBinary || !roadBinary || !shotCheckBinary) {
+  console.error('usage: node page-test.mjs WEB_DIR REPLAY_BINARY ROAD_BINARY SHOT_CHECK_BINARY');
   process.exit(2);
 }
 
@@ -64,17 +64,9 @@ function serve(dir) {
   });
 }
 
-// A whole road of the story's tests (tests/Roads.h), so that it follows the story.
+// A whole road of the story's tests (tests/Roads.h, printed by orvokki-road).
 function road(name) {
-  const source = readFileSync(roadsHeader, 'utf8');
-  const start = source.indexOf(`${name} =`);
-  if (start < 0) throw new Error(`${roadsHeader} has no road ${name}`);
-  const definition = source.slice(start, source.indexOf(';', start));
-  let keys = '';
-  for (const m of definition.matchAll(/"((?:[^"\\]|\\.)*)"/g)) {
-    keys += m[1].replace(/\\(.)/g, (_, c) => (c === 'n' ? '\n' : c));
-  }
-  return keys;
+  return execFileSync(roadBinary, [name], { encoding: 'utf8' });
 }
 
 // How the replay tool says the play ended after `keys`: finished, waiting, break ...

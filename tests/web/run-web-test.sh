@@ -2,12 +2,13 @@
 # Builds the browser page, then plays it in headless Chromium against the
 # replay tool and, for what the display shows, the screenshot check
 # (page-test.mjs). Usage:
-#   run-web-test.sh SOURCE_DIR WEB_BUILD_DIR REPLAY_BINARY SHOT_CHECK_BINARY
+#   run-web-test.sh SOURCE_DIR WEB_BUILD_DIR REPLAY_BINARY SHOT_CHECK_BINARY ROAD_BINARY
 set -euo pipefail
 source_dir=$1
 build_dir=$2
 replay=$3
 shot_check=$4
+road=$5
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Debian's Emscripten runs its JavaScript tools on the machine's Node.js, which
@@ -26,4 +27,4 @@ for file in index.html orvokki.js orvokki.wasm; do
 done
 
 (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
-exec node "$here/page-test.mjs" "$build_dir/web" "$replay" "$source_dir/tests/Roads.h" "$shot_check"
+exec node "$here/page-test.mjs" "$build_dir/web" "$replay" "$road" "$shot_check"

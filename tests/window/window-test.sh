@@ -36,32 +36,13 @@ start() {
   focus_game "$wid"
 }
 
-size() {
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  echo "${WIDTH}x${HEIGHT}"
-}
+size() { window_size "$wid"; }
 
 # Waits for the window to reach the expected size. The bounds on waiting in
 # this file only tell a hang from a busy machine.
 expect_size() {
   for _ in $(seq 300); do [ "$(size)" = "$1" ] && return 0; sleep 0.1; done
   fail "the window is $(size), not $1"
-}
-
-# Takes screenshots until one shows what the story shows after KEYS. (The
-# window shapes used have 4:3 areas of whole pixels, which the check expects.)
-expect_screen() {
-  local name=$1 keys=$2
-  for _ in $(seq 150); do
-    if import -window "$wid" "$out/$name.png" 2>/dev/null &&
-      "$check" "$out/$name.png" "$keys" >"$out/$name.txt" 2>&1; then
-      echo "ok: $name ($(size)): $(tr '\n' ' ' <"$out/$name.txt")"
-      return 0
-    fi
-    sleep 0.2
-  done
-  cat "$out/$name.txt" >&2
-  fail "screen $name"
 }
 
 # The game ends by itself with status 0 and nothing on stderr.

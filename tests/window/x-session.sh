@@ -1,7 +1,8 @@
 # Sourced by the tests that play in a window under Xvfb: a window manager (so
 # that Alt+F4 and focus behave as on a desktop), finding the game's window by
-# its title, and giving it the focus. The caller defines fail(). The bounds on
-# waiting only tell a hang from a busy machine.
+# its title, giving it the focus, and comparing its screenshots with the
+# story. The caller defines fail(). The bounds on waiting only tell a hang from
+# a busy machine.
 
 # Starts openbox and waits until it manages the screen; sets wm.
 start_window_manager() {
@@ -32,4 +33,29 @@ focus_game() {
 close_by_window_manager() {
   focus_game "$1"
   xdotool key alt+F4
+}
+
+# The size of window $1, as WIDTHxHEIGHT.
+window_size() {
+  local WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "${WIDTH}x${HEIGHT}"
+}
+
+# expect_screen NAME KEYS: takes screenshots of the game's window $wid into
+# $out/NAME.png until one shows what the story shows after KEYS, as the window
+# tests' screenshot check $check judges it (the window shapes used must have
+# 4:3 areas of whole pixels); the check's report goes to $out/NAME.txt.
+expect_screen() {
+  local name=$1 keys=$2
+  for _ in $(seq 150); do
+    if import -window "$wid" "$out/$name.png" 2>/dev/null &&
+      "$check" "$out/$name.png" "$keys" >"$out/$name.txt" 2>&1; then
+      echo "ok: $name ($(window_size "$wid")): $(tr '\n' ' ' <"$out/$name.txt")"
+      return 0
+    fi
+    sleep 0.2
+  done
+  cat "$out/$name.txt" >&2
+  fail "screen $name"
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/VersionNotice.h"
 #include "console/Errors.h"
 #include "console/ScreenReader.h"
 #include "host/headless/HeadlessHost.h"
@@ -112,7 +113,7 @@ int play(const Options& options, std::ostream& out, const Program& program) {
     return 0;
   }
   if (options.version) {
-    out << "orvokki-replay " << ORVOKKI_VERSION << '\n';
+    out << "orvokki-replay " << ORVOKKI_VERSION << '\n' << kVersionNotice;
     return 0;
   }
   std::vector<ScriptEvent> script;
