@@ -41,19 +41,17 @@ std::string errorReport(int code, int programCounter, bool toTerminal) {
 
 int play(Host& host, std::FILE* report) {
   DisplayGuard guard(host);
-  try {
-    Console console(host);
-    runStory(console);
-  } catch (const BreakRequested&) {
-    // The player's break ends the game like its last screen does.
-  } catch (const RuntimeError& e) {
-    guard.giveBack();
-    const std::string text = errorReport(e.code(), e.programCounter(), isatty(fileno(report)) == 1);
-    std::fputs(text.c_str(), report);
-    std::fflush(report);
-    return 1;
-  }
-  return 0;
+  Console console(host);
+  const PlayEnd end = playStory(console);
+  // The player's break and the host's end finish the game like its last
+  // screen does.
+  if (end.kind != PlayEnd::Kind::error) return 0;
+  guard.giveBack();
+  const std::string text =
+      errorReport(end.errorCode, end.programCounter, isatty(fileno(report)) == 1);
+  std::fputs(text.c_str(), report);
+  std::fflush(report);
+  return 1;
 }
 
 }  // namespace orvokki::app

@@ -32,8 +32,6 @@ long long nowNs() {
   return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
-struct FirstFrameDone {};
-
 // Passes everything to the window host; at the first wait it lets the host
 // draw and present the screen (a key already queued keeps it from blocking)
 // and stops the run there.
@@ -42,11 +40,11 @@ class FirstFrameHost : public Host {
   explicit FirstFrameHost(Host& inner) : inner_(inner) {}
   void enterScreenMode() override { inner_.enterScreenMode(); }
   void poll(KeyboardInput& input) override { inner_.poll(input); }
-  void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput&) override {
+  void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override {
     KeyboardInput ready;
     ready.push(characterKey('x'));
     inner_.waitForInput(screen, cursor, ready);
-    throw FirstFrameDone{};
+    input.endPlay(HostEnd::closed);  // the first frame is all the benchmark wants
   }
   void restore() override { inner_.restore(); }
 
@@ -63,10 +61,7 @@ int child(long long startedNs) {
   }
   FirstFrameHost host(*window);
   Console console(host);
-  try {
-    runStory(console);
-  } catch (const FirstFrameDone&) {
-  }
+  playStory(console);
   const long long shownNs = nowNs();
   window->restore();
   std::printf("%.2f\n", static_cast<double>(shownNs - startedNs) / 1e6);

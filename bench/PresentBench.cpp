@@ -28,10 +28,7 @@ using namespace orvokki;
 Screen titleScreen() {
   HeadlessHost headless;
   Console console(headless);
-  try {
-    runStory(console);
-  } catch (const ScriptExhausted&) {
-  }
+  playStory(console);  // the empty script ends the play at the title's key wait
   return console.screen();
 }
 

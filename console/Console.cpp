@@ -135,6 +135,7 @@ void Console::scrollTextArea() {
 
 void Console::checkBreak() {
   host_->poll(keyboard_);
+  if (keyboard_.hostEnd() != HostEnd::none) throw PlayEndedByHost(keyboard_.hostEnd());
   if (keyboard_.breakRequested()) {
     keyboard_.clearBreak();
     keyboard_.clear();

@@ -45,8 +45,8 @@ class Console {
   void setBlockCursor(TextCursor cursor) { blockCursor_ = cursor; }
   const TextCursor& blockCursor() const { return blockCursor_; }
 
-  // Ends the program if the break key has been pressed (after fetching what the
-  // host has delivered).
+  // Ends the play if the host has ended it or the break key has been pressed
+  // (after fetching what the host has delivered).
   void checkBreak();
   // The start of a wait (inputLine, waitKeys, pressAnyKey): the host is told
   // when the first key of the wait is asked for.

@@ -1,11 +1,13 @@
-// How the program ends early. A run-time error (a programming error: a bad
-// cursor position, drawing before the screen mode, a flood fill overflowing its
-// store) and the player's break both unwind to the entry point, which gives the
-// display back and reports.
+// How a play ends early. A run-time error (a programming error: a bad cursor
+// position, drawing before the screen mode, a flood fill overflowing its
+// store), the player's break and the host's end of the play unwind to the one
+// place that plays a story to its end (story/Story.h), which says how it ended.
 #pragma once
 
 #include <exception>
 #include <string>
+
+#include "console/Keystroke.h"
 
 namespace orvokki {
 
@@ -43,6 +45,17 @@ class RuntimeError : public std::exception {
 class BreakRequested : public std::exception {
  public:
   const char* what() const noexcept override { return "break"; }
+};
+
+// The host ended the play (see KeyboardInput::endPlay).
+class PlayEndedByHost : public std::exception {
+ public:
+  explicit PlayEndedByHost(HostEnd why) : why_(why) {}
+  HostEnd why() const { return why_; }
+  const char* what() const noexcept override { return "ended by the host"; }
+
+ private:
+  HostEnd why_;
 };
 
 }  // namespace orvokki

@@ -41,7 +41,9 @@ class Host {
   virtual void enterScreenMode() {}
 
   // Delivers what has arrived since the last call (keys into the queue, the
-  // break request), without waiting. Called before every printed item.
+  // break request, the end of the play: KeyboardInput::endPlay for a closed
+  // window, a stop signal, the end of the input), without waiting. Called
+  // before every printed item.
   virtual void poll(KeyboardInput& input) = 0;
 
   // A wait of the program has been reached; the screen shows what it waits on.
@@ -54,9 +56,9 @@ class Host {
   // that describe pictures instead of drawing them).
   virtual void pictureDrawn(std::string_view description) { (void)description; }
 
-  // Shows the screen, then blocks until at least one key is queued or the
-  // break request is set. `cursor` is the block cursor as the screen shows it
-  // now (it moves with every key of a line wait).
+  // Shows the screen, then blocks until at least one key is queued, the break
+  // request is set or the host has ended the play. `cursor` is the block
+  // cursor as the screen shows it now (it moves with every key of a line wait).
   virtual void waitForInput(const Screen& screen, const TextCursor& cursor,
                             KeyboardInput& input) = 0;
 

@@ -53,10 +53,21 @@ constexpr std::uint8_t ofAlnum(char c) {
 constexpr Keystroke characterKey(std::uint8_t code, std::uint8_t scanCode = 0) {
   return Keystroke{code, scanCode};
 }
-constexpr Keystroke specialKey(std::uint8_t scanCode) { return Keystroke{0, scanCode}; }
+constexpr Keystroke specialKey(std::uint8_t scanCode) {
+  return Keystroke{0, scanCode};
+}
 
-// The keystroke queue and the break request: the only data shared between the
-// arrival of keys and the program. A key that finds the queue full is lost.
+// Why a host ended the play before the story did.
+enum class HostEnd : std::uint8_t {
+  none,
+  closed,      // the window was closed, or the display went away
+  signal,      // a signal asked the program to stop
+  endOfInput,  // the input ended: end of file, the terminal gone, a key script run out
+};
+
+// The keystroke queue, the break request and the host's end of the play: the
+// only data shared between the arrival of keys and the program. A key that
+// finds the queue full is lost.
 class KeyboardInput {
  public:
   static constexpr std::size_t kCapacity = 15;
@@ -82,11 +93,21 @@ class KeyboardInput {
   bool breakRequested() const { return breakRequested_; }
   void clearBreak() { breakRequested_ = false; }
 
+  // The host ends the play: the program stops at its next look at the
+  // keyboard. The first reason given stays; it is never taken back.
+  void endPlay(HostEnd why) {
+    if (hostEnd_ == HostEnd::none) hostEnd_ = why;
+  }
+  HostEnd hostEnd() const { return hostEnd_; }
+  // A wait for keys has nothing more to wait for.
+  bool interrupted() const { return breakRequested_ || hostEnd_ != HostEnd::none; }
+
  private:
   std::array<Keystroke, kCapacity> keys_{};
   std::size_t head_ = 0;
   std::size_t count_ = 0;
   bool breakRequested_ = false;
+  HostEnd hostEnd_ = HostEnd::none;
 };
 
 }  // namespace orvokki

@@ -1,7 +1,6 @@
 // The one scene runner: shows a scene, asks, matches the answer exactly and
 // runs the outcome, for every scene of the story.
-#include <array>
-#include <stdexcept>
+#include "story/Runner.h"
 
 #include "console/Cp437.h"
 #include "console/Keyboard.h"
@@ -117,24 +116,7 @@ class Runner {
 
 }  // namespace
 
-const Scene& sceneById(SceneId id) { return *allScenes()[static_cast<std::size_t>(id)]; }
-
-std::span<const Scene* const> allScenes() {
-  static const auto table = [] {
-    std::array<const Scene*, kSceneCount> byId{};
-    for (auto group : {titleScenes(), episode1Scenes(), episode2Scenes(), episode3Scenes(),
-                       episode4Scenes(), endScenes()}) {
-      for (const Scene& scene : group) byId[static_cast<std::size_t>(scene.id)] = &scene;
-    }
-    for (const Scene* scene : byId) {
-      if (scene == nullptr) throw std::logic_error("a scene of the story is missing");
-    }
-    return byId;
-  }();
-  return table;
-}
-
-void runStoryFrom(Console& console, GameState& state, SceneId first, StoryObserver* observer) {
+void runScenes(Console& console, GameState& state, SceneId first, StoryObserver* observer) {
   console.setScreenMode();
   console.clearScreen();
   Runner runner(console, state, observer);
@@ -154,15 +136,6 @@ void runStoryFrom(Console& console, GameState& state, SceneId first, StoryObserv
         return;
     }
   }
-}
-
-void runStory(Console& console, GameState& state) {
-  runStoryFrom(console, state, SceneId::title);
-}
-
-void runStory(Console& console) {
-  GameState state;
-  runStory(console, state);
 }
 
 }  // namespace orvokki

@@ -99,7 +99,7 @@ struct Next {
     sameScene,   // the scene is shown again
     scene,       // another scene
     byFlags,     // `scene` when every flag of `whenAllSet` is 1, else `otherwise`
-    endOfStory,  // runStory returns
+    endOfStory,  // the play is finished
   };
   Kind kind = Kind::sameScene;
   SceneId scene = SceneId::title;

@@ -1,6 +1,10 @@
-// The story's entry point: the whole play from the title screen to the closing
-// screen, on a fresh GameState.
+// The story's entry point: one play from a scene to its end, returning how it
+// ended. Every program and test plays the story through playStory; nothing
+// else catches what ends a play early.
 #pragma once
+
+#include <functional>
+#include <string>
 
 #include "console/Console.h"
 #include "story/GameState.h"
@@ -22,17 +26,35 @@ class StoryObserver {
   }
 };
 
-// Runs one play. Returns after the closing screen's key wait; a break or a
-// run-time error ends it early by exception (see console/Errors.h).
-void runStory(Console& console);
+// How a play ended.
+struct PlayEnd {
+  enum class Kind : std::uint8_t {
+    finished,     // after the closing screen's key wait (or the program's end)
+    breakKey,     // the player's break
+    endedByHost,  // a closed window, a signal, the end of the input
+    error,        // a run-time error
+  };
+  Kind kind = Kind::finished;
+  HostEnd hostEnd = HostEnd::none;  // why, when endedByHost
+  int errorCode = 0;                // when error: its number and program counter
+  int programCounter = 0;
 
-// The same, on a given state, for tools that watch the flags.
-void runStory(Console& console, GameState& state);
+  // "Error 5 at pgm-ctr: 102" for an error, "" for every other end.
+  std::string errorReport() const;
+};
 
-// The same, starting at `first` instead of the title screen (the screen mode is
-// still set and the screen cleared first). For tests that reach a later
-// episode by presetting the state that the earlier ones would have left.
-void runStoryFrom(Console& console, GameState& state, SceneId first,
+// Plays from `first` (the title screen unless told otherwise) to the end, on
+// `state`. The screen mode is set and the screen cleared first, so a test can
+// start at a later episode by presetting the state the earlier ones would have
+// left.
+PlayEnd playStory(Console& console, GameState& state, SceneId first = SceneId::title,
                   StoryObserver* observer = nullptr);
+
+// The whole play on a fresh state.
+PlayEnd playStory(Console& console);
+
+// Runs a program of the console's own primitives (a fuzzer's, a test's) to its
+// end the same way.
+PlayEnd playProgram(Console& console, const std::function<void(Console&)>& program);
 
 }  // namespace orvokki

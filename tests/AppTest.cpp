@@ -80,7 +80,7 @@ TEST(ErrorReport, IsALineEndAndTheReportInLightGreyOnATerminal) {
 // what the report stream holds at the moment the display is given back.
 class FailingHost : public Host {
  public:
-  enum class Failure { runtimeError, breakKey, otherException };
+  enum class Failure { runtimeError, breakKey, closed, otherException };
   FailingHost(Failure failure, std::FILE* report) : failure_(failure), report_(report) {}
 
   void enterScreenMode() override {
@@ -88,6 +88,7 @@ class FailingHost : public Host {
   }
   void poll(KeyboardInput& input) override {
     if (failure_ == Failure::breakKey) input.requestBreak();
+    if (failure_ == Failure::closed) input.endPlay(HostEnd::closed);
     if (failure_ == Failure::otherException) throw std::runtime_error("the display went away");
   }
   void waitForInput(const Screen&, const TextCursor&, KeyboardInput& input) override {
@@ -115,14 +116,16 @@ std::string contents(std::FILE* f) {
   return s;
 }
 
-TEST(Play, BreakIsANormalEnd) {
-  std::FILE* report = std::tmpfile();
-  ASSERT_NE(report, nullptr);
-  FailingHost host(FailingHost::Failure::breakKey, report);
-  EXPECT_EQ(play(host, report), 0);
-  EXPECT_EQ(host.restores, 1);
-  EXPECT_EQ(contents(report), "");
-  std::fclose(report);
+TEST(Play, BreakAndAClosedWindowAreNormalEnds) {
+  for (const auto failure : {FailingHost::Failure::breakKey, FailingHost::Failure::closed}) {
+    std::FILE* report = std::tmpfile();
+    ASSERT_NE(report, nullptr);
+    FailingHost host(failure, report);
+    EXPECT_EQ(play(host, report), 0);
+    EXPECT_EQ(host.restores, 1);
+    EXPECT_EQ(contents(report), "");
+    std::fclose(report);
+  }
 }
 
 TEST(Play, RuntimeErrorIsReportedAfterTheDisplayIsBack) {

@@ -35,7 +35,7 @@ class KeyboardTest : public ::testing::Test {
 
 TEST_F(KeyboardTest, PromptAndBlockCursorShowWhileTyping) {
   type({characterKey('4')});
-  EXPECT_THROW(inputLine(console, "Mitä?"_cp, true), ScriptExhausted);
+  EXPECT_THROW(inputLine(console, "Mitä?"_cp, true), PlayEndedByHost);
   // The block cursor, an inverted blank, stands on the cell after the typed 4.
   EXPECT_EQ(row(1), "Mitä?? 4█");
   EXPECT_EQ(readRowAttributes(console.screen(), 1).substr(0, 10), "777777.7f.");
@@ -118,7 +118,7 @@ TEST_F(KeyboardTest, TypeAheadSatisfiesTheNextWaitsInOrder) {
 TEST_F(KeyboardTest, KeysPastFifteenAreLost) {
   host.addAhead("abcdefghijklmnopqrst");
   EXPECT_EQ(waitKeys(console, 15), "abcdefghijklmno");
-  EXPECT_THROW(pressAnyKey(console), ScriptExhausted);
+  EXPECT_THROW(pressAnyKey(console), PlayEndedByHost);
 }
 
 TEST_F(KeyboardTest, WaitKeysCountsKeysWithoutACharacterAsZero) {

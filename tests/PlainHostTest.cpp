@@ -50,11 +50,10 @@ std::string readAll(int fd) {
   return out;
 }
 
-// Runs the story on the plain host with `keys` (UTF-8) as the whole input and
-// returns everything it wrote. Anything `prepare` does runs before the story,
-// on the same console.
-template <typename Body>
-std::string playOn(std::string_view keys, Body body) {
+// Plays `program` (the story, or steps of the console's own) on the plain host
+// with `keys` (UTF-8) as the whole input and returns everything it wrote.
+template <typename Program>
+std::string playOn(std::string_view keys, Program program) {
   int input[2];
   EXPECT_EQ(pipe(input), 0);
   EXPECT_EQ(write(input[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
@@ -62,11 +61,9 @@ std::string playOn(std::string_view keys, Body body) {
   std::FILE* output = std::tmpfile();
   {
     auto host = makePlainHost(input[0], fileno(output));
-    try {
-      Console console(*host);
-      body(console);
-    } catch (const BreakRequested&) {
-    }
+    Console console(*host);
+    const PlayEnd end = program(console);
+    EXPECT_NE(end.kind, PlayEnd::Kind::error) << end.errorReport();
     host->restore();
   }
   close(input[0]);
@@ -78,7 +75,13 @@ std::string playOn(std::string_view keys, Body body) {
 }
 
 std::string play(std::string_view keys, SceneId first = SceneId::title, GameState state = {}) {
-  return playOn(keys, [&](Console& c) { runStoryFrom(c, state, first); });
+  return playOn(keys, [&](Console& c) { return playStory(c, state, first); });
+}
+
+// The same for steps of the console's own primitives.
+template <typename Steps>
+std::string stepsOn(std::string_view keys, Steps steps) {
+  return playOn(keys, [&](Console& c) { return playProgram(c, steps); });
 }
 
 // The lines after the first one equal to `marker`.
@@ -178,7 +181,7 @@ TEST(PlainHost, WhiteFullBlocksInAnAnswerAreTypedText) {
       {"██", {"Nimi? ██"}},  // the input ends with the cursor after them
   };
   for (const Case& c : cases) {
-    const std::string out = playOn(c.keys, [](Console& console) {
+    const std::string out = stepsOn(c.keys, [](Console& console) {
       console.setScreenMode();
       console.clearScreen();
       console.setColor(15);
@@ -196,8 +199,7 @@ TEST(PlainHost, EveryByteFromAPipeIsTheKeyTheScriptTypes) {
       "xab\x7f"
       "c\bd\n";
   GameState piped;
-  const Lines lines =
-      splitLines(playOn(keys, [&](Console& c) { runStoryFrom(c, piped, SceneId::title); }));
+  const Lines lines = splitLines(playOn(keys, [&](Console& c) { return playStory(c, piped); }));
   testing::Play scripted(keys);
   scripted.run();
   EXPECT_EQ(piped.codeName,
@@ -217,7 +219,7 @@ TEST(PlainHost, BackgroundScreenSpeaksForItsOwnKeyWait) {
 }
 
 TEST(PlainHost, FlowerPotBesideItsNarrationIsDescribedOnce) {
-  const std::string out = playOn("1\nk", [](Console& c) {
+  const std::string out = stepsOn("1\nk", [](Console& c) {
     c.setScreenMode();
     c.clearScreen();
     c.setColor(7);
@@ -240,7 +242,7 @@ TEST(PlainHost, FlowerPotBesideItsNarrationIsDescribedOnce) {
 }
 
 TEST(PlainHost, EveryGlyphComesOutAsItsCharacterNeverAsAControlByte) {
-  const std::string out = playOn("k", [](Console& c) {
+  const std::string out = stepsOn("k", [](Console& c) {
     c.setScreenMode();
     c.setColor(7);
     std::string all;
@@ -354,12 +356,8 @@ TEST(PlainHost, AStopSignalThatDoesNotInterruptTheWaitStillEndsIt) {
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
     {
       auto host = makePlainHost(input[0], output[1]);
-      try {
-        Console console(*host);
-        GameState state;
-        runStoryFrom(console, state, SceneId::title);
-      } catch (const BreakRequested&) {
-      }
+      Console console(*host);
+      playStory(console);
       host->restore();
     }
     ended.set_value();
@@ -425,11 +423,8 @@ TEST_F(PlainHostOnTerminal, OneKeyGoesOnAtAKeyWaitAndLinesAreEditedByTheTerminal
   GameState state;
   std::thread game([&] {
     auto host = makePlainHost(slave_, slave_);
-    try {
-      Console console(*host);
-      runStoryFrom(console, state, SceneId::title);
-    } catch (const BreakRequested&) {
-    }
+    Console console(*host);
+    playStory(console, state);
     host->restore();
   });
   ASSERT_TRUE(shows("[kuva: käsiase]"));

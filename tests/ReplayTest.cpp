@@ -114,20 +114,24 @@ TEST(KeyScript, RefusesBadScriptsAndSaysWhere) {
 
 // A program that prints a line, waits for a key and then makes a run-time
 // error by placing the cursor below the screen.
-void failingProgram(Console& console) {
-  console.setScreenMode();
-  console.clearScreen();
-  console.printText("before the error", true);
-  pressAnyKey(console);
-  console.locate(26, 1);
+PlayEnd failingProgram(Console& played) {
+  return playProgram(played, [](Console& console) {
+    console.setScreenMode();
+    console.clearScreen();
+    console.printText("before the error", true);
+    pressAnyKey(console);
+    console.locate(26, 1);
+  });
 }
 
-void shortProgram(Console& console) {
-  console.setScreenMode();
-  console.clearScreen();
-  console.printText("one", true);
-  inputLine(console, "say ", false);
-  pressAnyKey(console);
+PlayEnd shortProgram(Console& played) {
+  return playProgram(played, [](Console& console) {
+    console.setScreenMode();
+    console.clearScreen();
+    console.printText("one", true);
+    inputLine(console, "say ", false);
+    pressAnyKey(console);
+  });
 }
 
 struct RunResult {

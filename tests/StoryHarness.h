@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "console/Cp437.h"
-#include "console/Errors.h"
 #include "console/ScreenReader.h"
 #include "host/headless/HeadlessHost.h"
 #include "story/Story.h"
@@ -55,16 +54,22 @@ class Play {
 
   // Runs until the script runs out at a wait, or the program ends.
   End run() {
-    try {
-      runStoryFrom(console, state, start);
-      end = End::finished;
-    } catch (const ScriptExhausted&) {
-      end = End::waiting;
-    } catch (const BreakRequested&) {
-      end = End::breakKey;
-    } catch (const RuntimeError& e) {
-      end = End::error;
-      errorCode = e.code();
+    const PlayEnd played = playStory(console, state, start);
+    switch (played.kind) {
+      case PlayEnd::Kind::finished:
+        end = End::finished;
+        break;
+      case PlayEnd::Kind::endedByHost:
+        // The headless host ends a play only where its script runs out.
+        end = End::waiting;
+        break;
+      case PlayEnd::Kind::breakKey:
+        end = End::breakKey;
+        break;
+      case PlayEnd::Kind::error:
+        end = End::error;
+        errorCode = played.errorCode;
+        break;
     }
     return end;
   }

@@ -39,7 +39,7 @@ void HeadlessHost::waitForInput(const Screen& screen, const TextCursor& cursor,
         return;
     }
   }
-  throw ScriptExhausted();
+  input.endPlay(HostEnd::endOfInput);
 }
 
 }  // namespace orvokki

@@ -2,11 +2,10 @@
 // script. A key is delivered when the program asks for one and the queue is
 // empty, as if typed at that moment; a burst of type-ahead goes into the queue
 // all at once. When the program asks for a key and the script has none left,
-// the run stops there (ScriptExhausted).
+// the host ends the play there (HostEnd::endOfInput).
 #pragma once
 
 #include <cstddef>
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,11 +23,6 @@ struct ScriptEvent {
   };
   Kind kind = Kind::key;
   std::vector<Keystroke> keys;  // one for `key`, several for `ahead`
-};
-
-class ScriptExhausted : public std::exception {
- public:
-  const char* what() const noexcept override { return "the key script ran out at a wait"; }
 };
 
 class HeadlessHost : public Host {

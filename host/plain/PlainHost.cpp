@@ -135,7 +135,7 @@ class PlainHost final : public Host {
   ~PlainHost() override { restore(); }
 
   void poll(KeyboardInput& input) override {
-    if (stopRequested()) input.requestBreak();
+    if (stopRequested()) input.endPlay(HostEnd::signal);
   }
 
   void waitReached(const WaitInfo& info, const Screen& screen) override {
@@ -158,7 +158,7 @@ class PlainHost final : public Host {
           const ScreenRead read = readScreen(screen, cursor);
           write(transcript_.inputEnded(read.text, read.cursor));
         }
-        input.requestBreak();
+        input.endPlay(HostEnd::endOfInput);
         return;
       }
     }

@@ -352,7 +352,7 @@ void SdlWindowHost::deliver(const KeyTranslator::Output& out, KeyboardInput& inp
 void SdlWindowHost::handle(const SDL_Event& event, KeyboardInput& input) {
   switch (event.type) {
     case SDL_QUIT:
-      input.requestBreak();
+      input.endPlay(HostEnd::closed);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -362,7 +362,7 @@ void SdlWindowHost::handle(const SDL_Event& event, KeyboardInput& input) {
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-          input.requestBreak();
+          input.endPlay(HostEnd::closed);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           keys_.focusLost();
@@ -393,7 +393,7 @@ void SdlWindowHost::poll(KeyboardInput& input) {
 
 void SdlWindowHost::waitForInput(const Screen& screen, const TextCursor&, KeyboardInput& input) {
   if (window_ == nullptr) {
-    input.requestBreak();
+    input.endPlay(HostEnd::closed);
     return;
   }
   if (!uploaded_ ||
@@ -401,7 +401,7 @@ void SdlWindowHost::waitForInput(const Screen& screen, const TextCursor&, Keyboa
     upload(screen);
     needsRepaint_ = true;
   }
-  while (input.empty() && !input.breakRequested()) {
+  while (input.empty() && !input.interrupted()) {
     if (needsRepaint_) present();
     if (startFullscreen_) {
       // Full screen is entered the way Alt+Enter enters it, once the window has
@@ -414,7 +414,7 @@ void SdlWindowHost::waitForInput(const Screen& screen, const TextCursor&, Keyboa
     SDL_Event event;
     if (SDL_WaitEvent(&event) == 0) {
       // The event source has failed: nothing more can arrive, so end as a closed window would.
-      input.requestBreak();
+      input.endPlay(HostEnd::closed);
       break;
     }
     handle(event, input);

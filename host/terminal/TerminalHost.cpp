@@ -261,7 +261,7 @@ attr_t TerminalHost::attributesOf(const TerminalCell& cell, short& pair) {
 }
 
 void TerminalHost::takeSignals(KeyboardInput& input) {
-  if (gEndSignal != 0) input.requestBreak();
+  if (gEndSignal != 0) input.endPlay(HostEnd::signal);
   if (wakePipe_[0] >= 0) {
     std::array<char, 64> drain{};
     while (read(wakePipe_[0], drain.data(), drain.size()) > 0) {
@@ -294,7 +294,7 @@ void TerminalHost::readKeys(KeyboardInput& input) {
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
     // The terminal has gone (end of input, or a hang-up without the signal).
     terminalGone_ = true;
-    input.requestBreak();
+    input.endPlay(HostEnd::endOfInput);
   }
 }
 
@@ -373,7 +373,7 @@ void TerminalHost::show(const Screen& screen, const TextCursor& cursor) {
 void TerminalHost::waitForInput(const Screen& screen, const TextCursor& cursor,
                                 KeyboardInput& input) {
   if (!entered_ || restored_) {
-    input.requestBreak();
+    input.endPlay(HostEnd::closed);
     return;
   }
   for (;;) {
@@ -383,9 +383,9 @@ void TerminalHost::waitForInput(const Screen& screen, const TextCursor& cursor,
       gResized = 0;
       fitToTerminal();
     }
-    if (!input.empty() || input.breakRequested() || terminalGone_) {
-      if (terminalGone_) input.requestBreak();
-      if (!input.breakRequested()) show(screen, cursor);
+    if (!input.empty() || input.interrupted() || terminalGone_) {
+      if (terminalGone_) input.endPlay(HostEnd::endOfInput);
+      if (!input.interrupted()) show(screen, cursor);
       return;
     }
     show(screen, cursor);

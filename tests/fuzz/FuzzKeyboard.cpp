@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "console/Console.h"
-#include "console/Errors.h"
 #include "console/Keyboard.h"
 #include "host/headless/HeadlessHost.h"
+#include "story/Story.h"
 #include "tests/fuzz/FuzzInput.h"
 
 namespace {
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Console console(host);
   console.setScreenMode();
-  try {
+  const PlayEnd end = playProgram(console, [&](Console&) {
     while (!in.empty()) {
       switch (in.byte() % 6) {
         case 0: {
@@ -71,10 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       check(!console.wrapPending() || (console.cursorRow() == 24 && console.cursorColumn() == 1));
       check(console.keyboard().size() <= KeyboardInput::kCapacity);
     }
-  } catch (const ScriptExhausted&) {
-  } catch (const BreakRequested&) {
-    check(console.keyboard().empty());
-  }
+  });
+  // Every step keeps to the console's limits, so no run-time error can occur.
+  check(end.kind != PlayEnd::Kind::error);
+  if (end.kind == PlayEnd::Kind::breakKey) check(console.keyboard().empty());
   for (const std::uint8_t px : console.screen().pixels) check(px < 16);
   return 0;
 }

@@ -21,7 +21,6 @@
 
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "console/Errors.h"
 #include "console/Palette.h"
 #include "host/headless/HeadlessHost.h"
 #include "story/Story.h"
@@ -67,9 +66,9 @@ Screen referenceScreen(const std::string& utf8Keys) {
   HeadlessHost host;
   host.addKeys(keys);
   Console console(host);
-  try {
-    runStory(console);
-  } catch (const ScriptExhausted&) {
+  const PlayEnd end = playStory(console);
+  if (end.kind != PlayEnd::Kind::endedByHost) {
+    throw std::runtime_error("the story did not stop at a wait for more keys");
   }
   return console.screen();
 }

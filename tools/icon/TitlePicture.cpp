@@ -33,12 +33,11 @@ InkMask titlePicture() {
     }
   };
   Console console(host);
-  try {
-    runStory(console);
-  } catch (const ScriptExhausted&) {
-    // The script is empty: the play stops at the title screen's key wait.
+  // The script is empty: the play stops at the title screen's key wait.
+  const PlayEnd end = playStory(console);
+  if (!reached || end.kind != PlayEnd::Kind::endedByHost) {
+    throw std::runtime_error("the story did not stop at its title screen");
   }
-  if (!reached) throw std::runtime_error("the story did not stop at its title screen");
 
   const int top = (kFirstPictureRow - 1) * kCellHeightPx;
   int minX = kScreenWidthPx, maxX = -1, minY = kScreenHeightPx, maxY = -1;

@@ -6,7 +6,6 @@
 
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "console/Errors.h"
 #include "story/Scene.h"
 #include "story/Story.h"
 
@@ -16,9 +15,6 @@ namespace {
 
 // The skip code of the stuck lift, which no random typing would ever hit.
 constexpr std::string_view kSkipCode = "QBWX73PL)ZMNVCAOLK5UEÖ▓EPQW514%╒äⁿNKCZZZ[]£¥=LV8"_cp;
-
-// The end of a play that the player itself decided on.
-struct PlayLimitReached {};
 
 class RandomHost : public Host, public StoryObserver {
  public:
@@ -30,10 +26,9 @@ class RandomHost : public Host, public StoryObserver {
   std::string_view lastScene() const { return lastScene_; }
 
   void poll(KeyboardInput& input) override {
-    (void)input;
     if (++itemsSinceWait_ > 100000) {
       violation("more than 100000 printed items without a wait in " + lastScene_);
-      throw PlayLimitReached{};
+      input.endPlay(HostEnd::endOfInput);
     }
   }
 
@@ -55,9 +50,8 @@ class RandomHost : public Host, public StoryObserver {
     (void)cursor;
     if (used_ >= budget_) {
       // The play has run long enough (it may be on the road that cannot go
-      // on): end it the way a player would.
-      input.requestBreak();
-      breakSent_ = true;
+      // on): the player has no more keys for it.
+      input.endPlay(HostEnd::endOfInput);
       return;
     }
     if (pending_.empty()) {
@@ -213,18 +207,24 @@ RandomPlayReport playRandomly(const RandomPlayOptions& options) {
     RandomHost host(random, report, state, options.maxKeysPerPlay);
     Console console(host);
     ++report.plays;
-    try {
-      runStoryFrom(console, state, SceneId::title, &host);
-      ++report.finished;
-      if (host.lastScene() != "closing") {
-        report.violations.push_back("the story ended after " + std::string(host.lastScene()));
-      }
-    } catch (const BreakRequested&) {
-      ++report.breaks;
-      if (!host.breakSent()) report.violations.push_back("a break nobody pressed");
-    } catch (const RuntimeError& e) {
-      report.violations.push_back(std::string("run-time error: ") + e.what());
-    } catch (const PlayLimitReached&) {
+    const PlayEnd end = playStory(console, state, SceneId::title, &host);
+    switch (end.kind) {
+      case PlayEnd::Kind::finished:
+        ++report.finished;
+        if (host.lastScene() != "closing") {
+          report.violations.push_back("the story ended after " + std::string(host.lastScene()));
+        }
+        break;
+      case PlayEnd::Kind::breakKey:
+        ++report.breaks;
+        if (!host.breakSent()) report.violations.push_back("a break nobody pressed");
+        break;
+      case PlayEnd::Kind::endedByHost:
+        ++report.stopped;
+        break;
+      case PlayEnd::Kind::error:
+        report.violations.push_back("run-time error: " + end.errorReport());
+        break;
     }
   }
   return report;

@@ -17,13 +17,14 @@ struct Outcome;
 struct RandomPlayOptions {
   std::uint64_t seed = 1;
   long long keystrokes = 200000;    // the total to type over all plays
-  long long maxKeysPerPlay = 4000;  // a play longer than this is ended with a break
+  long long maxKeysPerPlay = 4000;  // a play longer than this is ended by the player's host
 };
 
 struct RandomPlayReport {
   int plays = 0;
   int finished = 0;  // ended after the closing screen
-  int breaks = 0;    // ended by the break key (random, or at the per-play limit)
+  int breaks = 0;    // ended by the break key, at random
+  int stopped = 0;   // ended by the player at the per-play limit
   int deaths = 0;
   long long keystrokes = 0;
   long long waits = 0;

@@ -34,9 +34,10 @@ int main(int argc, char** argv) {
   }
   const orvokki::RandomPlayReport report = orvokki::playRandomly(options);
   std::printf(
-      "seed %llu: %d plays, %lld keystrokes, %lld waits; %d finished, %d deaths, %d breaks\n",
+      "seed %llu: %d plays, %lld keystrokes, %lld waits; %d finished, %d deaths, %d breaks, "
+      "%d stopped at the limit\n",
       static_cast<unsigned long long>(options.seed), report.plays, report.keystrokes, report.waits,
-      report.finished, report.deaths, report.breaks);
+      report.finished, report.deaths, report.breaks, report.stopped);
   std::printf("reached %zu scenes and %zu outcomes\n", report.scenesShown.size(),
               report.outcomesTaken.size() + (report.continuationTaken ? 1 : 0));
   for (const std::string& v : report.violations) std::printf("VIOLATION: %s\n", v.c_str());

@@ -13,7 +13,6 @@
 #include <sstream>
 
 #include "app/VersionNotice.h"
-#include "console/Errors.h"
 #include "console/ScreenReader.h"
 #include "host/headless/HeadlessHost.h"
 #include "story/Story.h"
@@ -46,6 +45,23 @@ std::string readScript(const Options& options) {
   text << file.rdbuf();
   if (file.bad()) throw UsageError("cannot read the key file " + *options.keysFile);
   return std::move(text).str();
+}
+
+// How the report names the end of the play. The headless host ends a play
+// only when the script has run out at a wait.
+std::string endName(const PlayEnd& end) {
+  switch (end.kind) {
+    case PlayEnd::Kind::finished:
+      return "finished";
+    case PlayEnd::Kind::breakKey:
+      return "break";
+    case PlayEnd::Kind::endedByHost:
+      return "waiting";
+    case PlayEnd::Kind::error:
+      break;
+  }
+  return "error " + std::to_string(end.errorCode) +
+         " at pgm-ctr: " + std::to_string(end.programCounter);
 }
 
 std::string twoDigits(int n) {
@@ -142,19 +158,8 @@ int play(const Options& options, std::ostream& out, const Program& program) {
     if (every) every->write(info.number, screen);
   };
 
-  int status = 0;
-  try {
-    program(*console);
-    out << "end: finished\n";
-  } catch (const ScriptExhausted&) {
-    out << "end: waiting\n";
-  } catch (const BreakRequested&) {
-    out << "end: break\n";
-  } catch (const RuntimeError& e) {
-    out << "end: error " << e.code() << " at pgm-ctr: " << e.programCounter() << '\n';
-    status = 1;
-  }
-
+  const PlayEnd end = program(*console);
+  out << "end: " << endName(end) << '\n';
   const Screen& screen = console->screen();
   if (options.text) out << screenText(screen);
   if (options.attrs) out << screenAttributes(screen);
@@ -170,7 +175,7 @@ int play(const Options& options, std::ostream& out, const Program& program) {
     if (std::fclose(png.release()) != 0 && written) error = reason();
     if (!written || !error.empty()) throw UsageError("cannot write " + *options.png + ": " + error);
   }
-  return status;
+  return end.kind == PlayEnd::Kind::error ? 1 : 0;
 }
 
 }  // namespace
@@ -186,7 +191,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err, const Prog
 }
 
 int run(const Options& options, std::ostream& out, std::ostream& err) {
-  return run(options, out, err, [](Console& console) { runStory(console); });
+  return run(options, out, err, [](Console& console) { return playStory(console); });
 }
 
 }  // namespace orvokki::replay

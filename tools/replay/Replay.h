@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/Console.h"
+#include "story/Story.h"
 
 namespace orvokki::replay {
 
@@ -51,7 +52,9 @@ Options parseArguments(const std::vector<std::string_view>& args);
 // One line that says how the tool is called, and the lines that list its options.
 std::string usageText();
 
-using Program = std::function<void(Console&)>;
+// A program played to its end: the story (playStory) or a test's own
+// (playProgram).
+using Program = std::function<PlayEnd(Console&)>;
 
 // Plays `program` (the whole story unless told otherwise) and writes the
 // report to `out`. Returns the exit status: 0 for every end but a run-time

@@ -7,13 +7,12 @@
 #include <string>
 
 #include "console/Console.h"
-#include "console/Errors.h"
 #include "host/web/WebHost.h"
 #include "story/Story.h"
 
 extern "C" {
-// How the play ended: 0 after the closing screen, 1 by the break key, 2 by a
-// run-time error, whose report line is given.
+// How the play ended: 0 after the closing screen, 1 by the break key (or the
+// page ending it), 2 by a run-time error, whose report line is given.
 void orvokki_page_finished(int how, const char* report);
 
 EMSCRIPTEN_KEEPALIVE void orvokki_play(void) {
@@ -24,15 +23,22 @@ EMSCRIPTEN_KEEPALIVE void orvokki_play(void) {
     auto host = std::make_unique<orvokki::web::WebHost>();
     try {
       auto console = std::make_unique<orvokki::Console>(*host);
-      orvokki::runStory(*console);
-    } catch (const orvokki::BreakRequested&) {
-      how = 1;
-    } catch (const orvokki::RuntimeError& e) {
-      how = 2;
-      report = orvokki::RuntimeError::report(e.code(), e.programCounter());
+      const orvokki::PlayEnd end = orvokki::playStory(*console);
+      switch (end.kind) {
+        case orvokki::PlayEnd::Kind::finished:
+          break;
+        case orvokki::PlayEnd::Kind::breakKey:
+        case orvokki::PlayEnd::Kind::endedByHost:
+          how = 1;
+          break;
+        case orvokki::PlayEnd::Kind::error:
+          how = 2;
+          report = end.errorReport();
+          break;
+      }
     } catch (const std::exception& e) {
-      // Not one of the program's own errors (memory ran out): still an end
-      // with a report, not a dead page.
+      // Not one of the program's own ends (memory ran out): still an end with
+      // a report, not a dead page.
       how = 2;
       report = e.what();
     }
