@@ -47,7 +47,6 @@ set(CPACK_PACKAGE_VENDOR "R&V-SOFTWARE")
 set(CPACK_PACKAGE_CONTACT "R&V-SOFTWARE <palaute@orvokki.example>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "secret-agent story game in Finnish")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "R&V-SOFTWARE <palaute@orvokki.example>")
@@ -81,9 +80,13 @@ and reports or saves the screen.")
 # or anything of git.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME orvokki-${PROJECT_VERSION})
-string(REGEX REPLACE "([.+*?^$()\\[\\]|])" "\\\\\\1" _source_pattern "${PROJECT_SOURCE_DIR}")
+# The patterns are regular expressions over absolute paths, written into
+# CPackSourceConfig.cmake as CMake strings: hence a dot is written \\\\.
+set(_top "^${PROJECT_SOURCE_DIR}")
 set(CPACK_SOURCE_IGNORE_FILES
-  "^${_source_pattern}/\\.git(/|$)" "^${_source_pattern}/build[^/]*(/|$)"
-  "^${_source_pattern}/out(/|$)" "^${_source_pattern}/Testing(/|$)" "/node_modules(/|$)"
-  "\\.swp$" "~$" "^${_source_pattern}/CMakeUserPresets\\.json$")
+  "${_top}/\\\\.git(/|$)" "${_top}/build[^/]*(/|$)" "${_top}/out(/|$)" "${_top}/Testing(/|$)"
+  "/node_modules(/|$)" "\\\\.swp$" "~$" "${_top}/CMakeUserPresets\\\\.json$")
+# The Debian package installs below /usr; the source archive is the tree as
+# it is, below its own folder only.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackPerGenerator.cmake)
 include(CPack)

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The source archive as someone gets it: made by CPack from the build
+# directory, holding every file git has of the tree and nothing of a build,
+# then unpacked into an empty folder and built and unit-tested there by the
+# very command lines of the README's "From the source archive" section.
+# Usage: source-archive-test.sh SOURCE-DIR BUILD-DIR
+set -euo pipefail
+source=$(cd "$1" && pwd)
+build=$(cd "$2" && pwd)
+out=$build/source-archive-test
+rm -rf "$out"
+mkdir -p "$out/cpack" "$out/clean"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+ok() { echo "ok: $*"; }
+
+(cd "$build" && cpack --config CPackSourceConfig.cmake -B "$out/cpack") >"$out/cpack.log" 2>&1 ||
+  fail "cpack of the sources failed: $(tail -5 "$out/cpack.log")"
+archives=("$out"/cpack/*.tar.gz)
+[ ${#archives[@]} -eq 1 ] && [ -f "${archives[0]}" ] || fail "no single source archive: ${archives[*]}"
+archive=${archives[0]}
+top=$(basename "$archive" .tar.gz)
+ok "made $(basename "$archive")"
+
+# Every file of the archive below one folder named like the archive.
+tar -tzf "$archive" | sed -n '/\/$/!p' | sort >"$out/listed.txt"
+outside=$(grep -v "^$top/" "$out/listed.txt" || true)
+[ -z "$outside" ] || fail "files outside $top/: $outside"
+sed "s|^$top/||" "$out/listed.txt" >"$out/files.txt"
+built=$(grep -E '^(build[^/]*|Testing)/|(^|/)node_modules/|(^|/)\.git(/|$)|(^|/)CMakeCache\.txt$' \
+  "$out/files.txt" || true)
+[ -z "$built" ] || fail "the archive holds what a build or git made: $(head -5 <<<"$built")"
+# Where the sources are a git checkout, each file git tracks must be there.
+if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  missing=$(git -C "$source" ls-files | sort | comm -23 - "$out/files.txt")
+  [ -z "$missing" ] || fail "the archive lacks files of the tree: $(head -10 <<<"$missing")"
+  ok "the archive holds all $(git -C "$source" ls-files | wc -l) files git tracks, and nothing built"
+else
+  ok "the archive holds $(wc -l <"$out/files.txt") files and nothing built (not a git checkout)"
+fi
+
+# The README's commands, line by line as they stand there, in an empty folder
+# that holds only the archive, with nothing of this build in the environment.
+commands=$(awk '
+  /^### From the source archive/ { section = 1; next }
+  section && /^#/ { exit }
+  section && /^    / { block = 1; sub(/^    /, ""); print; next }
+  section && block && !/^    / { exit }
+' "$source/README.md")
+[ -n "$commands" ] || fail "README.md has no commands under '### From the source archive'"
+grep -qF "$(basename "$archive")" <<<"$commands" ||
+  fail "the README's commands do not unpack $(basename "$archive"):
+$commands"
+cp "$archive" "$out/clean/"
+printf '%s\n' "$commands" >"$out/commands.sh"
+(cd "$out/clean" && env -u CMAKE_BUILD_PARALLEL_LEVEL -u CTEST_PARALLEL_LEVEL \
+  bash -euo pipefail "$out/commands.sh") >"$out/clean.log" 2>&1 ||
+  fail "the README's commands failed in a clean folder (see $out/clean.log): $(tail -15 "$out/clean.log")"
+grep -q '100% tests passed' "$out/clean.log" || fail "the unit tests did not all pass: $(tail -5 "$out/clean.log")"
+ok "unpacked in a clean folder, the README's commands build it and pass the unit tests: $(grep 'tests passed' "$out/clean.log")"
