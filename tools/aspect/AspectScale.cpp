@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "tools/png/Png.h"
+
 namespace orvokki::aspect {
 
 namespace {
@@ -84,18 +86,11 @@ bool readPng(const std::string& path, RgbImage& image, std::string& error) {
 }
 
 bool writePng(const RgbImage& image, const std::string& path, std::string& error) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.width);
-  png.height = static_cast<png_uint_32>(image.height);
-  png.format = PNG_FORMAT_RGB;
-  if (png_image_write_to_file(&png, path.c_str(), 0, image.rgb.data(), image.width * 3, nullptr) ==
-      0) {
-    error = png.message;
-    png_image_free(&png);
-    return false;
-  }
-  return true;
+  return png::write(png::Image{.width = image.width,
+                               .height = image.height,
+                               .format = png::PixelFormat::rgb8,
+                               .pixels = image.rgb},
+                    path, error);
 }
 
 }  // namespace orvokki::aspect

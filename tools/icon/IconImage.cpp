@@ -1,12 +1,11 @@
 #include "tools/icon/IconImage.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "console/Palette.h"
+#include "tools/png/Png.h"
 
 namespace orvokki::icon {
 
@@ -121,18 +120,11 @@ RgbaImage renderIcon(const InkMask& picture, int sizePx) {
 }
 
 bool writePng(const RgbaImage& image, const std::string& path, std::string& error) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.size);
-  png.height = static_cast<png_uint_32>(image.size);
-  png.format = PNG_FORMAT_RGBA;
-  if (png_image_write_to_file(&png, path.c_str(), 0, image.rgba.data(), image.size * 4, nullptr) ==
-      0) {
-    error = png.message;
-    png_image_free(&png);
-    return false;
-  }
-  return true;
+  return png::write(png::Image{.width = image.size,
+                               .height = image.size,
+                               .format = png::PixelFormat::rgba8,
+                               .pixels = image.rgba},
+                    path, error);
 }
 
 }  // namespace orvokki::icon

@@ -1,0 +1,181 @@
+// The PNG writer, checked against independent readers: zlib inflates what the
+// compressor makes, libpng decodes the files.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tools/png/Png.h"
+
+namespace orvokki::png {
+namespace {
+
+std::vector<std::uint8_t> inflateAll(const std::vector<std::uint8_t>& compressed,
+                                     std::size_t expectedSize) {
+  std::vector<std::uint8_t> out(expectedSize + 1);
+  uLongf size = static_cast<uLongf>(out.size());
+  if (uncompress(out.data(), &size, compressed.data(), static_cast<uLong>(compressed.size())) !=
+      Z_OK) {
+    return {};
+  }
+  out.resize(size);
+  return out;
+}
+
+struct CompressCase {
+  const char* name;
+  std::vector<std::uint8_t> data;
+};
+
+std::vector<CompressCase> compressCases() {
+  std::mt19937 random(20261224);
+  const auto noise = [&](std::size_t n, unsigned symbols) {
+    std::vector<std::uint8_t> v(n);
+    for (auto& b : v) b = static_cast<std::uint8_t>(random() % symbols);
+    return v;
+  };
+  std::vector<CompressCase> cases;
+  cases.push_back({"empty", {}});
+  cases.push_back({"one byte", {42}});
+  cases.push_back({"two bytes", {1, 2}});
+  cases.push_back({"every byte value", {}});
+  for (int i = 0; i < 256; ++i) cases.back().data.push_back(static_cast<std::uint8_t>(i));
+  cases.push_back({"a run longer than the longest match", std::vector<std::uint8_t>(1000, 7)});
+  cases.push_back({"noise that does not compress", noise(70000, 256)});
+  cases.push_back({"few symbols: matches of every length", noise(200000, 3)});
+  // A block repeated at distances about the window's size: the farthest
+  // match allowed and the first one that is not.
+  for (const std::size_t gap : {32768u - 258u, 32768u, 32769u, 40000u}) {
+    std::vector<std::uint8_t> block = noise(300, 256);
+    std::vector<std::uint8_t> data = block;
+    const std::vector<std::uint8_t> filler = noise(gap - block.size(), 256);
+    data.insert(data.end(), filler.begin(), filler.end());
+    data.insert(data.end(), block.begin(), block.end());
+    cases.push_back({"a repeat near the window's edge", data});
+  }
+  return cases;
+}
+
+TEST(PngCompress, InflatesBackToTheDataWithZlib) {
+  for (const CompressCase& c : compressCases()) {
+    SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(c.data.size()) + " bytes");
+    const std::vector<std::uint8_t> compressed = zlibCompress(c.data);
+    EXPECT_EQ(inflateAll(compressed, c.data.size()), c.data);
+  }
+}
+
+TEST(PngCompress, ChecksumsAreTheStandardOnes) {
+  const std::string digits = "123456789";
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(digits.data()),
+                                            digits.size());
+  EXPECT_EQ(crc32(bytes), 0xCBF43926u);
+  EXPECT_EQ(crc32(bytes.subspan(4), crc32(bytes.first(4))), 0xCBF43926u);
+  EXPECT_EQ(adler32(bytes), 0x091E01DEu);
+  EXPECT_EQ(adler32({}), 1u);
+}
+
+struct Decoded {
+  bool ok = false;
+  png_uint_32 width = 0, height = 0, format = 0;
+  std::vector<std::uint8_t> pixels;  // as RGBA
+};
+
+Decoded decode(const std::vector<std::uint8_t>& file) {
+  Decoded d;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, file.data(), file.size()) == 0) return d;
+  d.width = image.width;
+  d.height = image.height;
+  d.format = image.format;
+  image.format = PNG_FORMAT_RGBA;
+  d.pixels.resize(PNG_IMAGE_SIZE(image));
+  d.ok = png_image_finish_read(&image, nullptr, d.pixels.data(), 0, nullptr) != 0;
+  return d;
+}
+
+TEST(PngFile, DecodesToTheSamePixelsInEveryFormat) {
+  std::mt19937 random(7);
+  const std::vector<Rgb> palette(kPalette.begin(), kPalette.end());
+  struct Case {
+    const char* name;
+    int width, height;
+    PixelFormat format;
+    png_uint_32 libpngFormat;
+  };
+  const Case cases[] = {
+      {"indexed, even width", 640, 350, PixelFormat::indexed4, PNG_FORMAT_RGB_COLORMAP},
+      {"indexed, odd width: the last half byte", 5, 3, PixelFormat::indexed4,
+       PNG_FORMAT_RGB_COLORMAP},
+      {"indexed, one pixel", 1, 1, PixelFormat::indexed4, PNG_FORMAT_RGB_COLORMAP},
+      {"rgb", 33, 17, PixelFormat::rgb8, PNG_FORMAT_RGB},
+      {"rgba", 32, 32, PixelFormat::rgba8, PNG_FORMAT_RGBA},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool indexed = c.format == PixelFormat::indexed4;
+    const int channels = c.format == PixelFormat::rgba8 ? 4 : indexed ? 1 : 3;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(c.width * c.height * channels));
+    for (auto& p : pixels) p = static_cast<std::uint8_t>(random() % (indexed ? 16 : 256));
+    std::string error;
+    const std::vector<std::uint8_t> file =
+        encode({c.width, c.height, c.format, pixels, palette}, error);
+    ASSERT_TRUE(error.empty()) << error;
+    const Decoded d = decode(file);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.width, static_cast<png_uint_32>(c.width));
+    EXPECT_EQ(d.height, static_cast<png_uint_32>(c.height));
+    EXPECT_EQ(d.format & ~PNG_FORMAT_FLAG_LINEAR, c.libpngFormat);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(c.width * c.height); ++i) {
+      std::uint8_t want[4] = {0, 0, 0, 255};
+      if (indexed) {
+        const Rgb& rgb = palette[pixels[i]];
+        want[0] = rgb.red, want[1] = rgb.green, want[2] = rgb.blue;
+      } else {
+        for (int k = 0; k < channels; ++k)
+          want[k] = pixels[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(k)];
+      }
+      for (std::size_t k = 0; k < 4; ++k) {
+        ASSERT_EQ(d.pixels[4 * i + k], want[k]) << "pixel " << i << " channel " << k;
+      }
+    }
+  }
+}
+
+TEST(PngFile, RefusesWhatItCannotStore) {
+  const std::vector<std::uint8_t> pixels(16, 3);
+  const std::vector<Rgb> three(kPalette.begin(), kPalette.begin() + 3);
+  const std::vector<Rgb> four(kPalette.begin(), kPalette.begin() + 4);
+  const std::vector<Rgb> seventeen(17);
+  struct Case {
+    const char* name;
+    Image image;
+  };
+  const Case cases[] = {
+      {"no width", {0, 4, PixelFormat::rgb8, pixels, {}}},
+      {"too tall", {1, 65536, PixelFormat::indexed4, pixels, four}},
+      {"too few pixels", {4, 2, PixelFormat::rgb8, pixels, {}}},
+      {"no palette", {4, 4, PixelFormat::indexed4, pixels, {}}},
+      {"a palette of 17", {4, 4, PixelFormat::indexed4, pixels, seventeen}},
+      {"an index past the palette", {4, 4, PixelFormat::indexed4, pixels, three}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_TRUE(encode(c.image, error).empty());
+    EXPECT_FALSE(error.empty());
+    error.clear();
+    EXPECT_FALSE(write(c.image, "/nonexistent-dir/never.png", error));
+    EXPECT_FALSE(error.empty());
+  }
+  std::string error;
+  EXPECT_FALSE(write({4, 4, PixelFormat::indexed4, pixels, four}, "/nonexistent-dir/x.png", error));
+  EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace orvokki::png

@@ -1,0 +1,161 @@
+#include "tools/png/Png.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+namespace orvokki::png {
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr int kMaxSide = 65535;
+
+constexpr std::array<std::uint32_t, 256> makeCrcTable() {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t n = 0; n < 256; ++n) {
+    std::uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    table[n] = c;
+  }
+  return table;
+}
+constexpr std::array<std::uint32_t, 256> kCrcTable = makeCrcTable();
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void chunk(std::vector<std::uint8_t>& out, std::string_view type,
+           std::span<const std::uint8_t> body) {
+  put32(out, static_cast<std::uint32_t>(body.size()));
+  const std::size_t typeAt = out.size();
+  out.insert(out.end(), type.begin(), type.end());
+  out.insert(out.end(), body.begin(), body.end());
+  put32(out, crc32(std::span(out).subspan(typeAt)));
+}
+
+std::size_t bytesPerPixel(PixelFormat format) {
+  switch (format) {
+    case PixelFormat::indexed4:
+      return 1;
+    case PixelFormat::rgb8:
+      return 3;
+    case PixelFormat::rgba8:
+      return 4;
+  }
+  return 0;
+}
+
+// The rows as the file stores them, each after its filter byte (0: none).
+std::vector<std::uint8_t> scanlines(const Image& image) {
+  const auto width = static_cast<std::size_t>(image.width);
+  const auto height = static_cast<std::size_t>(image.height);
+  const std::size_t inRow = width * bytesPerPixel(image.format);
+  const std::size_t outRow = image.format == PixelFormat::indexed4 ? (width + 1) / 2 : inRow;
+  std::vector<std::uint8_t> rows;
+  rows.reserve(height * (outRow + 1));
+  for (std::size_t y = 0; y < height; ++y) {
+    rows.push_back(0);
+    const auto row = image.pixels.subspan(y * inRow, inRow);
+    if (image.format == PixelFormat::indexed4) {
+      for (std::size_t x = 0; x < width; x += 2) {
+        const auto high = static_cast<std::uint8_t>(row[x] << 4);
+        rows.push_back(x + 1 < width ? static_cast<std::uint8_t>(high | row[x + 1]) : high);
+      }
+    } else {
+      rows.insert(rows.end(), row.begin(), row.end());
+    }
+  }
+  return rows;
+}
+
+std::string invalid(const Image& image) {
+  if (image.width < 1 || image.height < 1 || image.width > kMaxSide || image.height > kMaxSide) {
+    return "the picture's size is outside 1..65535 pixels";
+  }
+  const std::size_t needed = static_cast<std::size_t>(image.width) *
+                             static_cast<std::size_t>(image.height) * bytesPerPixel(image.format);
+  if (image.pixels.size() < needed) return "fewer pixels than the picture's size needs";
+  if (image.format != PixelFormat::indexed4) return {};
+  if (image.palette.empty() || image.palette.size() > 16)
+    return "the palette needs 1 to 16 colours";
+  for (const std::uint8_t index : image.pixels.first(needed)) {
+    if (index >= image.palette.size()) return "a pixel's colour is not in the palette";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::uint32_t crc32(std::span<const std::uint8_t> data, std::uint32_t crc) {
+  crc = ~crc;
+  for (const std::uint8_t byte : data) crc = kCrcTable[(crc ^ byte) & 0xFFu] ^ (crc >> 8);
+  return ~crc;
+}
+
+std::vector<std::uint8_t> encode(const Image& image, std::string& error) {
+  error = invalid(image);
+  if (!error.empty()) return {};
+  std::vector<std::uint8_t> out(kSignature.begin(), kSignature.end());
+
+  std::vector<std::uint8_t> header;
+  put32(header, static_cast<std::uint32_t>(image.width));
+  put32(header, static_cast<std::uint32_t>(image.height));
+  switch (image.format) {
+    case PixelFormat::indexed4:
+      header.insert(header.end(), {4, 3});  // 4 bits, palette
+      break;
+    case PixelFormat::rgb8:
+      header.insert(header.end(), {8, 2});
+      break;
+    case PixelFormat::rgba8:
+      header.insert(header.end(), {8, 6});
+      break;
+  }
+  header.insert(header.end(), {0, 0, 0});  // deflate, adaptive filtering, no interlace
+  chunk(out, "IHDR", header);
+  // The colours are the display's own: sRGB, perceptual rendering intent.
+  chunk(out, "sRGB", std::array<std::uint8_t, 1>{0});
+
+  if (image.format == PixelFormat::indexed4) {
+    std::vector<std::uint8_t> colours;
+    for (const Rgb& c : image.palette) colours.insert(colours.end(), {c.red, c.green, c.blue});
+    chunk(out, "PLTE", colours);
+  }
+  chunk(out, "IDAT", zlibCompress(scanlines(image)));
+  chunk(out, "IEND", {});
+  return out;
+}
+
+bool write(const Image& image, std::FILE* file, std::string& error) {
+  const std::vector<std::uint8_t> bytes = encode(image, error);
+  if (bytes.empty()) return false;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+bool write(const Image& image, const std::string& path, std::string& error) {
+  std::string invalidError = invalid(image);
+  if (!invalidError.empty()) {
+    error = invalidError;
+    return false;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    error = std::strerror(errno);
+    return false;
+  }
+  bool written = write(image, file, error);
+  if (std::fclose(file) != 0 && written) {
+    error = std::strerror(errno);
+    written = false;
+  }
+  return written;
+}
+
+}  // namespace orvokki::png

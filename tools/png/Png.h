@@ -1,0 +1,48 @@
+// Writing pictures as PNG files, for every tool that saves one (the replay
+// tool's screens, the icon, the screenshots in the 4:3 shape) and on every
+// platform the game is built for. It needs nothing but the standard library:
+// the compression is our own (LZ77 with the fixed Huffman codes), which suits
+// pictures of a few flat colours well.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "console/Palette.h"
+
+namespace orvokki::png {
+
+enum class PixelFormat {
+  indexed4,  // one byte per pixel, an index into up to 16 palette entries; stored 4 bits a pixel
+  rgb8,      // three bytes per pixel: red, green, blue
+  rgba8,     // four bytes per pixel: red, green, blue, alpha (not premultiplied)
+};
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  PixelFormat format = PixelFormat::rgb8;
+  std::span<const std::uint8_t> pixels;  // row by row, no padding
+  std::span<const Rgb> palette;          // indexed4 only: 1 to 16 entries
+};
+
+// The whole PNG file. Returns an empty vector, with the reason in `error`, for
+// an image that cannot be stored: a size outside 1..65535, too few pixels for
+// the size, or a palette that is empty, too long or too short for an index.
+std::vector<std::uint8_t> encode(const Image& image, std::string& error);
+
+// Writes the file to an open stream, or to a named file (created or replaced).
+// Returns false, with the reason in `error`, when it cannot be written.
+bool write(const Image& image, std::FILE* file, std::string& error);
+bool write(const Image& image, const std::string& path, std::string& error);
+
+// The zlib stream of `data` (compressed with the fixed Huffman codes) and the
+// checksums the file format uses; public so that they can be checked alone.
+std::vector<std::uint8_t> zlibCompress(std::span<const std::uint8_t> data);
+std::uint32_t crc32(std::span<const std::uint8_t> data, std::uint32_t crc = 0);
+std::uint32_t adler32(std::span<const std::uint8_t> data);
+
+}  // namespace orvokki::png
