@@ -4,7 +4,7 @@
 # the build directory), and the source archive (`cpack --config
 # CPackSourceConfig.cmake`). The programs go to ORVOKKI_GAMES_DIR (see the
 # top-level CMakeLists.txt); the icon is installed by tools/icon.
-if(EMSCRIPTEN)
+if(EMSCRIPTEN OR ORVOKKI_CORE_ONLY)
   return()
 endif()
 include(GNUInstallDirs)

@@ -1,7 +1,9 @@
 // orvokki-replay run as a program on real roads through the game: what it
 // prints, the files it writes and how it refuses bad command lines.
 #include <gtest/gtest.h>
+#if ORVOKKI_TEST_PNG_DECODING
 #include <png.h>
+#endif
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -193,6 +195,8 @@ TEST_F(ReplayTool, KeysFromAFileWithWindowsLineEnds) {
   EXPECT_EQ(rows(fromFile.out, 4, 4), "04|Hyvä on Sepi, toinen tehtäväsi on\n");
 }
 
+// The core-only build has no PNG reader to check the file with.
+#if ORVOKKI_TEST_PNG_DECODING
 // Decodes a PNG with libpng; the pixels as red, green, blue.
 struct DecodedPng {
   bool ok = false;
@@ -246,6 +250,7 @@ TEST_F(ReplayTool, PngOfTheFinalScreenDecodes) {
   EXPECT_GT(countRgb(png, 85, 85, 255, 208, 70, 303, 83), 0);
   EXPECT_EQ(countRgb(png, 0, 170, 0, 0, 0, 639, 349), 0);
 }
+#endif
 
 TEST_F(ReplayTool, EveryWaitGetsAPictureAndItsText) {
   const fs::path every = dir_ / "shots" / "road";
@@ -263,9 +268,15 @@ TEST_F(ReplayTool, EveryWaitGetsAPictureAndItsText) {
   const std::string atChoice = run({"--text", "x\n"}).out;
   EXPECT_EQ(readFile(every / "0001.txt"), rows(atTitle, 1, 25));
   EXPECT_EQ(readFile(every / "0003.txt"), rows(atChoice, 1, 25));
+  // Each picture is the --png file of a run stopped at that wait.
+  const fs::path title = dir_ / "title.png";
+  ASSERT_EQ(run({"--png", title.string(), ""}).status, 0);
+  EXPECT_EQ(readFile(every / "0001.png"), readFile(title));
+#if ORVOKKI_TEST_PNG_DECODING
   const DecodedPng png = decodePng(every / "0001.png");
   ASSERT_TRUE(png.ok);
   EXPECT_EQ(countRgb(png, 170, 85, 0, 111, 190, 365, 330), 763);
+#endif
 }
 
 TEST_F(ReplayTool, UsageErrorsExitWithOneLine) {

@@ -10,6 +10,25 @@ jobs=$(nproc)
 
 "$here/tools/install-deps.sh"
 
+echo "== the quick developer build (CMakePresets.json: dev, unit)"
+# The core-only build must need nothing but the compiler, GoogleTest and the
+# console fonts: no window, terminal or PNG library is looked for, and no
+# program or test links one.
+core=$build-core
+cmake --preset dev -B "$core" >/dev/null
+cmake --build "$core" -j"$jobs"
+ctest --test-dir "$core" --output-on-failure -j"$jobs" -L '^unit$'
+if grep -iE '^[^#/]*(sdl|curses|png|x11|zlib)[^=]*=' "$core/CMakeCache.txt"; then
+  echo "the core-only build looked for a platform library (above)" >&2
+  exit 1
+fi
+while IFS= read -r -d '' program; do
+  [ "$(head -c 4 "$program" | od -An -c | tr -d ' ')" = 177ELF ] || continue
+  needed=$(objdump -p "$program" | awk '/NEEDED/ {print $2}' |
+    grep -vxE 'libstdc\+\+\.so\.6|libm\.so\.6|libgcc_s\.so\.1|libc\.so\.6' || true)
+  [ -z "$needed" ] || { echo "$program links $needed" >&2; exit 1; }
+done < <(find "$core" -path "$core/CMakeFiles" -prune -o -type f -perm -u+x -print0)
+
 echo "== build and test"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVOKKI_WERROR=ON
 cmake --build "$build" -j"$jobs"
