@@ -14,8 +14,8 @@ echo "== the quick developer build (CMakePresets.json: dev, unit)"
 # The core-only build must need nothing but the compiler, GoogleTest and the
 # console fonts: no window, terminal or PNG library is looked for, and no
 # program or test links one.
-core=$build-core
-cmake --preset dev -B "$core" >/dev/null
+core=$(realpath -m "$build-core")
+(cd "$here" && cmake --preset dev -B "$core" >/dev/null)
 cmake --build "$core" -j"$jobs"
 ctest --test-dir "$core" --output-on-failure -j"$jobs" -L '^unit$'
 if grep -iE '^[^#/]*(sdl|curses|png|x11|zlib)[^=]*=' "$core/CMakeCache.txt"; then
