@@ -27,9 +27,9 @@ Scene office() {
   Outcome watering =
       tell(lines({
                "          Astelet ikkunan luo ja kastelet kukat huolellisesti, kuten agentin"_cp,
-               "          käsikirja neuvoo. Kukkien seasta paljastuu yllättäen ulko-oven"_cp,
-               "          avain! Reippaana miehenä otat avaimen talteen ja alat saman tien"_cp,
-               "          suunnitella seuraavaa siirtoasi."_cp,
+               "          käsikirjan ensimmäinen luku neuvoo. Kukkien seasta paljastuu"_cp,
+               "          yllättäen ulko-oven avain! Reippaana miehenä otat sen talteen ja"_cp,
+               "          alat saman tien suunnitella seuraavaa siirtoasi."_cp,
            }),
            sameScene(), bit(Flag::flowersWatered));
   watering.picture = PictureId::flowerPot;
@@ -55,15 +55,15 @@ Scene office() {
               once("2", Flag::torchTaken,
                    lines({
                        "          Nappaat taskulampun pöydältä ja tunget sen isoon laukkuusi,"_cp,
-                       "          eväsleipien, varasukkien ja agentin käsikirjan sekaan."_cp,
+                       "          eväsleipien, varasukkien ja varavarasukkien sekaan."_cp,
                    })),
               {"3",
                {{whenSet(Flag::flowersWatered),
                  tell(
                      lines({
-                         "          Kukkalaatikon avain sopii lukkoon kuin valettu, ja ovi aukeaa"_cp,
-                         "          siististi. Astut käytävään ja jäät miettimään, menisitkö tänään"_cp,
-                         "          hissillä vai portaita pitkin."_cp,
+                         "          Kukkalaatikon avain sopii lukkoon kuin valettu, ja lukko naksahtaa"_cp,
+                         "          tyytyväisenä auki. Astut käytävään ja jäät miettimään, menisitkö"_cp,
+                         "          tänään hissillä vai portaita pitkin."_cp,
                      }),
                      goTo(SceneId::ep1_corridor))},
                 {whenClear(Flag::flowersWatered),
@@ -112,8 +112,8 @@ Scene corridor() {
               once(
                   "2", Flag::stairsTried,
                   lines({
-                      "          Ryntäät porraskäytävään täyttä vauhtia ja törmäät kolmeen"_cp,
-                      "          remonttimieheen, jotka ovat ilmestyneet sinne yön aikana kuin"_cp,
+                      "          Ryntäät porraskäytävään täyttä vauhtia ja törmäät kokonaiseen"_cp,
+                      "          laumaan remonttimiehiä, jotka ovat ilmestyneet sinne yön aikana kuin"_cp,
                       "          sienet sateella. Portaikko on purettu viimeistä askelmaa myöten."_cp,
                       "          Ulos on päästävä jotakin muuta kautta."_cp,
                   })),
@@ -123,7 +123,7 @@ Scene corridor() {
                 {whenSet(Flag::torchTaken),
                  tell(
                      lines({
-                         "          Taskulampun valossa katosta todella löytyy luukku, mutta se"_cp,
+                         "          Taskulampun valossa katosta todellakin löytyy luukku, mutta se"_cp,
                          "          näyttää olevan tiukasti kiinni. Mietit, millä ihmeellä sen"_cp,
                          "          saisi auki. Agentin vakiotiirikka ei ainakaan tähän pure."_cp,
                      }),
@@ -161,9 +161,9 @@ Scene lift() {
                   lines({
                       "          Hädissäsi lyöt hätänappia, ja se irtoaa käteesi. Mukana irtoaa"_cp,
                       "          koko nappien edessä ollut suojalevy, ja sen takaa putoaa syliisi"_cp,
-                      "          outo metalliputki. Reippaana miehenä sujautat putken taskuusi"_cp,
-                      "          ja alat miettiä seuraavaa siirtoasi. Huoltoyhtiölle ei ehkä"_cp,
-                      "          kannata kertoa tästä."_cp,
+                      "          outo metalliputki. Yhä yhtä reippaana miehenä sujautat putken"_cp,
+                      "          taskuusi ja alat miettiä seuraavaa siirtoasi. Huoltoyhtiölle ei"_cp,
+                      "          ehkä kannata kertoa tästä."_cp,
                   })),
               {"2",
                {{whenSet(Flag::emergencyButtonPressed), directMove(SceneId::ep1_shaft)},
@@ -213,7 +213,7 @@ Scene shaft() {
                   "2",
                   lines({
                       "          Opit kauan sitten, että ripaska nopeuttaa aivojen toimintaa."_cp,
-                      "          Kesken kiihkeimmän tanssin hissi alkaa kuitenkin täristä, kuuluu"_cp,
+                      "          Kesken kiihkeimmän tanssin hissi alkaa täristä tahdissa, kuuluu"_cp,
                       "          valtava RAKS, ja vaijerit irtoavat silmänräpäyksessä. Ajatuksesi"_cp,
                       "          kulkevat nyt todella nopeasti, ja niin kuljet sinäkin: syöksyt"_cp,
                       "          huimaa vauhtia kohti kuilun pohjaa."_cp,
@@ -279,7 +279,7 @@ Scene roof() {
           {
               blank(),
               line("          Seisot kerrostalon katolla, ja kiire painaa päälle. Alas pitäisi"_cp),
-              line("          päästä, mutta miten?"_cp),
+              line("          päästä, mieluiten yhtenä kappaleena."_cp),
               blank(),
               option("1) Hyppää alas"_cp),
               option("2) Yhdistä hius, sinitarraa, jakoavain ja tennispallo toisiinsa"_cp,
@@ -306,7 +306,7 @@ Scene roof() {
                   lines({
                       "          Aineksista syntyy omituisen näköinen pallo, joka tarttuu käsiin"_cp,
                       "          helposti mutta ei irtoa niistä yhtä helposti. Hyötyä siitä ei ole"_cp,
-                      "          mihinkään. Parempi kokeilla jotain muuta."_cp,
+                      "          mihinkään. Seuraava yhdistelmä, kiitos."_cp,
                   })),
               once(
                   "3", Flag::gadgetBuilt,

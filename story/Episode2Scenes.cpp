@@ -38,21 +38,21 @@ Scene street() {
           {
               {"1",
                toShop({
-                   "          Kaiutinpuku on ilman muuta paras valeasu. Toisaalta agentin"_cp,
-                   "          käsikirja sanoo: varaudu kaikkeen. Viisainta on ottaa kaikki"_cp,
-                   "          kolme, joten marssit naamiaisliikkeeseen \"Puvut & Naamiaiset\"."_cp,
+                   "          Kaiutinpuku on ilman muuta paras valeasu. Kukapa epäilisi kaiutinta?"_cp,
+                   "          Hyvä agentti ei silti luota yhteen kaiuttimeen. Tarvitaan kaikki"_cp,
+                   "          kolme asua, ja ne saa liikkeestä \"Puvut & Naamiaiset\". Sinne siis!"_cp,
                })},
               {"2",
                toShop({
-                   "          Pizzalähetti on aina tervetullut, ainakin nälkäisten luo."_cp,
-                   "          Toisaalta olisi oikeastaan järkevää hankkia kaikki kolme asua,"_cp,
-                   "          joten marssit naamiaisliikkeeseen \"Puvut & Naamiaiset\"."_cp,
+                   "          Pizzalähetti on aina tervetullut, ainakin nälkäisten luo. Entä jos"_cp,
+                   "          Heka on juuri syönyt? Varmuuden vuoksi hankit kaikki kolme asua."_cp,
+                   "          Niitä myydään kulman takana liikkeessä \"Puvut & Naamiaiset\"."_cp,
                })},
               {"3",
                toShop({
                    "          Putkimies pääsee taloon kuin taloon, sillä jokin vuotaa aina."_cp,
-                   "          Toisaalta olisi oikeastaan viisainta hankkia kaikki asut kerralla,"_cp,
-                   "          joten marssit naamiaisliikkeeseen \"Puvut & Naamiaiset\"."_cp,
+                   "          Paitsi ehkä Hekan talossa. Kolme valeasua on kolme kertaa parempi"_cp,
+                   "          kuin yksi, päätät, ja marssit liikkeeseen \"Puvut & Naamiaiset\"."_cp,
                })},
           },
   };
@@ -84,7 +84,7 @@ Scene shop() {
                   "1", Flag::discountAsked,
                   lines({
                       "          Kysyt kohteliaasti, saisitko puvut mukavaan yhteishintaan, jos"_cp,
-                      "          maksat heti käteisellä. Vaikkapa seitsemään markkaan?"_cp,
+                      "          maksaisit heti käteisellä. Vaikkapa pyöreät seitsemän markkaa?"_cp,
                       "          Myyjä hörähtää: \"Seitsemällä markalla et saisi näistä puvuista"_cp,
                       "          edes nappia. Tuskin edes napinläpeä.\""_cp,
                   })),
@@ -100,7 +100,7 @@ Scene shop() {
                   "3", Flag::screwdriverTaken,
                   lines({
                       "          Vedät kasvoillesi kauhistuneen ilmeen, osoitat kattoa ja huudat:"_cp,
-                      "          \"Tuolla! Tuolla ylhäällä on jotain!\" Myyjän kääntyessä sujautat"_cp,
+                      "          \"Tuolla! Tuolla ylhäällä on jotain!\" Myyjän kääntyessä nappaat"_cp,
                       "          ruuvimeisselin taskuusi ja toteat: \"Ai, se olikin vain katto.\""_cp,
                       "          Myyjä näyttää hyvin epävarmalta, mutta palaa sitten töidensä"_cp,
                       "          pariin."_cp,
@@ -138,10 +138,11 @@ Scene plan() {
                   lines({
                       "          Leikkaat kyntesi saksilla. Ainakin ne ovat nyt edustuskunnossa."_cp,
                   })),
-              once("3", Flag::screwLoosened,
-                   lines({
-                       "          Kierrät ruuvimeisselillä saksien ruuvin löysälle. Hyvä, hyvä."_cp,
-                   })),
+              once(
+                  "3", Flag::screwLoosened,
+                  lines({
+                      "          Kierrät ruuvimeisselillä saksien ruuvin löysälle. Todiste on valmis."_cp,
+                  })),
           },
   };
 }
@@ -152,7 +153,7 @@ Scene counter() {
       .id = SceneId::ep2_counter,
       .items = screen(
           {
-              "          Hyräilet itseksesi ja mietit, mitäs nyt."_cp,
+              "          Hyräilet itseksesi ja mietit, miten tästä eteenpäin."_cp,
           },
           {
               option("1) KARJAISET kovalla äänellä näyttäen tatuointia myyjälle"_cp),
@@ -185,13 +186,14 @@ Scene counter() {
                   "2", Flag::screwdriverReturned,
                   lines({
                       "          Pistät ruuvimeisselin takaisin pöydälle täsmälleen samaan kohtaan,"_cp,
-                      "          eikä kukaan saa ikinä tietää. Nyt itse harhautukseen."_cp,
+                      "          eikä kukaan saa ikinä tietää. Sitten itse näytökseen."_cp,
                   })),
-              once("3", Flag::fistBanged,
-                   lines({
-                       "          Lyöt nyrkkisi tiskiin ja vaadit pukuja heti paikalla. Myyjä"_cp,
-                       "          ei edes nosta katsettaan. Parempi keksiä jotain muuta."_cp,
-                   })),
+              once(
+                  "3", Flag::fistBanged,
+                  lines({
+                      "          Lyöt nyrkkisi tiskiin ja vaadit pukuja heti paikalla. Myyjä"_cp,
+                      "          ei edes nosta katsettaan. Käteen sattuu. Tarvitaan ovelampi keino."_cp,
+                  })),
           },
   };
 }
@@ -206,14 +208,14 @@ Scene complaint() {
               "          Haastan teidät oikeuteen ja vaadin vahingonkorvauksia henkisestä"_cp,
               "          ja fyysisestä kärsimyksestä, huonosta palvelusta, oven huonoista"_cp,
               "          saranoista, heitteillejätöstä sekä työturvallisuusmääräysten"_cp,
-              "          rikkomisesta! Tämä tulee maksamaan teille maltaita. Koko liike"_cp,
-              "          saatetaan sulkea tai pahimmassa tapauksessa istutte pian linnassa."_cp,
+              "          rikkomisesta! Tämä maksaa teille maltaita. Koko liike voidaan"_cp,
+              "          sulkea, tai pahimmassa tapauksessa istutte pian linnassa."_cp,
               "          Toisaalta, JOS te nyt sattuisitte antamaan minulle ne 3 pukua,"_cp,
-              "          saattaisin ehkä unohtaa koko ikävän välikohtauksen.\""_cp,
-              "          Myyjä on aivan sanaton. Hän tuijottaa sinua suu auki ja sitten"_cp,
-              "          hän hakee puolijuoksua puvut ja tunkee ne käsiisi. \"Ottakaa ne,"_cp,
-              "          olkaa hyvä, ja ottakaa tämä kampakin, kaikki ihan ilmaiseksi!\""_cp,
-              "          hän anelee. Otat tarjouksen armollisesti vastaan."_cp,
+              "          voisin ehkä unohtaa koko ikävän välikohtauksen.\""_cp,
+              "          Myyjä on aivan sanaton. Hän tuijottaa sinua suu auki, hakee sitten"_cp,
+              "          puolijuoksua puvut ja tunkee ne käsiisi. \"Ottakaa ne, olkaa hyvä,"_cp,
+              "          ja ottakaa tämä kampakin, kaikki ihan ilmaiseksi!\" hän anelee."_cp,
+              "          Otat tarjouksen armollisesti vastaan."_cp,
           },
           {line("                           JATKA painamalla nappia..."_cp, 14)}),
       .then = goTo(SceneId::ep3_heading),

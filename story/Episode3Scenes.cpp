@@ -28,10 +28,10 @@ Scene gate() {
               "          Saavut Hekan suurelle kartanolle. Jo pihasta näkee, että"_cp,
               "          kirpputoribisnes kannattaa: palvelijat kitkevät nurmikkoa"_cp,
               "          kynsisaksilla ja pihaa koristaa kolme suihkulähdettä, joista yksi"_cp,
-              "          suihkuttaa limonadia. Piiloudut lähimpään pensaaseen ja päätät"_cp,
-              "          yksinkertaisesti mennä ovelle kertomaan asiasi. Ovella palvelija"_cp,
-              "          ilmoittaa, ettei Heka ota juuri nyt ketään vastaan, joten palaat"_cp,
-              "          nolona takaisin pensaaseen."_cp,
+              "          suihkuttaa limonadia. Piiloudut lähimpään pensaaseen, mietit hetken"_cp,
+              "          ja päätät sitten yksinkertaisesti mennä ovelle kertomaan asiasi."_cp,
+              "          Palvelija ilmoittaa, ettei Heka ota juuri nyt ketään vastaan, joten"_cp,
+              "          palaat nolona takaisin pensaaseen."_cp,
           },
           {
               option("1) Käytät kaiutinpukua"_cp),
@@ -55,9 +55,9 @@ Scene gate() {
                 {always(),
                  tell(
                      lines({
-                         "          Kaiutinpuku? Epäilet ideaa vahvasti. Ihan kuin ovella nyt vain"_cp,
+                         "          Kaiutinpuku? Ei kai sentään. Ihan kuin ovella nyt vain"_cp,
                          "          sanottaisiin: \"Kas, herra Kaiutin! Tervetuloa, olkaa hyvä.\""_cp,
-                         "          Tuskinpa. Kokeilet mieluummin jotain muuta."_cp,
+                         "          Tuollaista tapahtuu vain elokuvissa. Kokeilet mieluummin muuta."_cp,
                      }),
                      sameScene())}}},
               once("2", Flag::plumberSuitTried,
@@ -71,18 +71,19 @@ Scene gate() {
               once(
                   "3", Flag::pizzaSuitTried,
                   lines({
-                      "          Soitat ovikelloa pizzalähetin asussa, mutta ennen kuin ehdit"_cp,
-                      "          sanoa sanaakaan, palvelija keskeyttää: \"Heka ei syö ikinä pizzaa,"_cp,
+                      "          Soitat ovikelloa pizzalähetin asussa, mutta ennen kuin saat"_cp,
+                      "          suutasi auki, palvelija ehtii ensin: \"Heka ei syö ikinä pizzaa,"_cp,
                       "          paitsi tätinsä 34-vuotissyntymäpäivillä, ja niistä on kaksitoista"_cp,
                       "          vuotta.\" Tarjoat pizzaa silti. Palvelijan kasvot kirkastuvat,"_cp,
                       "          kunnes hän huomaa, että pizza on pahvia ja kuului puvun mukana."_cp,
                       "          Ovi paukahtaa kiinni niin, että pensaskin tärisee."_cp,
                   }),
                   bit(Flag::turnedAwayAsPizzaMan)),
-              once("4", Flag::noSuitTried,
-                   lines({
-                       "          Yrität uudestaan ilman valeasua. Tulos on sama: ei mitään."_cp,
-                   })),
+              once(
+                  "4", Flag::noSuitTried,
+                  lines({
+                      "          Yrität uudestaan ilman valeasua. Tulos on sama, mutta nopeammin."_cp,
+                  })),
           },
   };
 }
@@ -97,9 +98,9 @@ Scene hall() {
               "          johdattamaan sinua Hekan luo. Käytävän seinällä on kyltti:"_cp,
               "          \"<- Hekan toimisto 1,5 km\". Kävelette ja kävelette."_cp,
               "          Toisessa kerroksessa vilkaiset ikkunasta alas kadulle ja hätkähdät."_cp,
-              "          Siellä seisoo rallikuski Klaus, sankarisi, jonka julisteet"_cp,
-              "          peittävät makuuhuoneesi seinät. Ja joku uhkailee häntä kynällä!"_cp,
-              "          Tilanne näyttää vakavalta."_cp,
+              "          Siellä seisoo rallikuski Klaus, tuttavallisemmin Klasu, jonka"_cp,
+              "          julisteet peittävät makuuhuoneesi seinät. Ja joku uhkailee häntä"_cp,
+              "          kynällä! Korkkikin on jo irti."_cp,
           },
           {
               option("1) Syöksyt auttamaan Klasua"_cp),
@@ -121,7 +122,7 @@ Scene hall() {
                           "          revit housusi ja heittäydyt hyökkääjän päälle."_cp,
                           "          \"Au! Minä vain pyysin nimikirjoitusta!\" hyökkääjä parkaisee."_cp,
                           "          Hän on siis nimikirjoitusten metsästäjä. Toteat nopeasti, että"_cp,
-                          "          olit itsekin nimikirjoitusjahdissa, ja ojennat Klausille kynän."_cp,
+                          "          olit itsekin nimikirjoitusjahdissa, ja ojennat Klasulle kynän."_cp,
                           "          Ainakin tapasit sankarisi ja sait hänen nimikirjoituksensa."_cp,
                           "          Kaikki meni siis täsmälleen suunnitelman mukaan."_cp,
                       }),
@@ -129,16 +130,16 @@ Scene hall() {
               once("2", Flag::skipRescueTried,
                    lines({
                        "          Sinun pitäisi kiirehtiä Hekan luo, mutta omatuntosi on eri"_cp,
-                       "          mieltä. Se ei anna sinun jättää Klausia pulaan."_cp,
+                       "          mieltä. Se muistuttaa, kenen julisteiden alla nukut joka yö."_cp,
                    })),
               answer(
                   "3",
                   tell(
                       lines({
-                          "          Hekan grillimakkara-automaatista valitset makkaran, sen värin,"_cp,
-                          "          mausteet sekä laulun, joka soi paistamisen aikana. Luukusta"_cp,
-                          "          putoaa vaaleanvihreä makkara erään tunnetun iskelmälaulajan"_cp,
-                          "          hitin tahdissa. Olet tyytyväinen: makkara on herkullinen."_cp,
+                          "          Ikkunan vieressä hurisee Hekan grillimakkara-automaatti. Valitset"_cp,
+                          "          makkaran, sen värin, mausteet sekä laulun, joka soi paistamisen"_cp,
+                          "          ajan. Luukusta putoaa vaaleanvihreä makkara erään iskelmätähden"_cp,
+                          "          hitin tahdissa. Olet tyytyväinen: makkara maistuu ihan laululta."_cp,
                       }),
                       sameScene())),
           },
@@ -224,15 +225,15 @@ Scene talk() {
                           "          SINÄ: 'Tuota noin... öh... tuota...'"_cp,
                           "          HEKA: 'Niin, niin? Sano nyt jo.'"_cp,
                           "          SINÄ: 'Asiaan siis. Kyse on kirpputoristasi ja naapuristasi"_cp,
-                          "                 Pentistä. Voisitko mitenkään palata takaisin töihin"_cp,
-                          "                 kirpputorille?'"_cp,
+                          "                 Pentistä. Voisitko mitenkään palata töihin kirpputorille?"_cp,
+                          "                 Maailmantalous kiittäisi.'"_cp,
                           "          HEKA: 'Pena, niin kuin ystävät Penttiä kutsuvat, on ihan hyvä"_cp,
                           "                 kaveri, mutta viime aikoina hän on alkanut kurkkia"_cp,
                           "                 postilaatikkooni. En voi pitää kirpputoria, kun minun"_cp,
-                          "                 täytyy koko ajan vahtia postilaatikkoani. Jos Pena"_cp,
-                          "                 lupaisi vain avata laatikon ja sulkea sen, eikä mitään"_cp,
-                          "                 muuta, voisin palata töihin. Mutta nyt pelkään, että"_cp,
-                          "                 hän lukee samalla postini.'"_cp,
+                          "                 täytyy koko ajan vahtia laatikkoani. Jos Pena lupaisi"_cp,
+                          "                 vain avata laatikon ja sulkea sen eikä mitään muuta,"_cp,
+                          "                 voisin palata töihin. Mutta nyt pelkään, että hän"_cp,
+                          "                 samalla lukee postini. Ja vastaa kirjeisiini.'"_cp,
                       }),
                       afterDialogue, bit(Flag::askedAboutNeighbour))),
               answer(
@@ -240,9 +241,9 @@ Scene talk() {
                   tell(
                       lines({
                           "          SINÄ: 'Miksi?'"_cp,
-                          "          HEKA: 'Hah, kenkävitsi! Miksi nauhat ovat auki? Tuo oli hyvä!'"_cp,
-                          "          SINÄ: 'Juuri sitä minä tarkoitin. Kenkävitsiä.'"_cp,
-                          "          HEKA: 'Hah hah! Mutta älä sitten pihistä täältä mitään.'"_cp,
+                          "          HEKA: 'Hah, kenkävitsi! Miksi kenkä ei puhu, vaikka sillä on kieli?'"_cp,
+                          "          SINÄ: 'Juuri sitä tarkoitin. Koska sen suu on nyöritetty kiinni.'"_cp,
+                          "          HEKA: 'Hah hah! Pidä kieli keskellä suuta äläkä pihistä mitään.'"_cp,
                           "          SINÄ: 'En tietenkään. En ikinä.'"_cp,
                       }),
                       afterDialogue, bit(Flag::askedWhy))),
@@ -255,10 +256,10 @@ Scene farewell() {
       .id = SceneId::ep3_farewell,
       .items = screen(
           {
-              "          Yllättäen Heka ilmoittaa, että tapaaminen on päättynyt, ja"_cp,
-              "          palvelija saattaa sinut ovelle. Seisot kadulla ja mietit, mitä"_cp,
-              "          seuraavaksi tekisit. Sitten keksit: voisit pistäytyä Hekan"_cp,
-              "          naapurin Pentin luona. Toivottavasti hänellä on postilaatikko."_cp,
+              "          Heka vilkaisee paljasta rannettaan ja ilmoittaa yllättäen, että"_cp,
+              "          tapaaminen on päättynyt. Palvelija saattaa sinut ovelle. Seisot"_cp,
+              "          kadulla ja mietit, mitä tekisit seuraavaksi. Sitten keksit: voisit"_cp,
+              "          pistäytyä Penan luona. Naapurina hän asuu kätevästi ihan vieressä."_cp,
           },
           {line("                        JATKA painamalla nappia..."_cp, 14)}),
       .then = goTo(SceneId::ep4_heading),

@@ -22,8 +22,8 @@ Item pressKeyLine(std::uint8_t colour = 14) {
 // detergent from the watch, fetched in either order.
 Scene window() {
   std::vector<Item> narration = {
-      line("          Sormesi on jo Pentin ovikellolla, kun sisältä kuuluu outo tömähdys"_cp),
-      line("          ja heti perään huuto. Hiivit agentin ammattitaidolla ikkunan alle."_cp),
+      line("          Sormesi on jo Penan ovikellolla, kun sisältä kuuluu outo tömähdys"_cp),
+      line("          ja heti perään huuto. Hiivit ikkunan alle ääneti kuin ilves."_cp),
       line("          Ensimmäinen havainto on järkyttävä: ikkunoita EI ole pesty ainakaan"_cp),
       line("          seitsemään kuukauteen. Toinen on vielä pahempi: sisällä mies uhkaa"_cp),
       line("          toista miestä k y n ä l l ä."_cp),
@@ -34,15 +34,15 @@ Scene window() {
       line("          aseen ja komentaa sinut sisään. Kolmas ruutu jää pesemättä."_cp),
   };
   std::vector<Item> noSupplies = {
-      line("          Ikkunoiden pesu olisi loistoidea, mutta sinulla ei ole välineitä."_cp),
+      line("          Ikkunat huutavat pesua, mutta sinulla ei ole ainuttakaan välinettä."_cp),
   };
   std::vector<Item> roof = {
       line("          Kiipeät syöksytorvea pitkin katolle. Siellä on iso kattoluukku,"_cp),
       line("          jonka avaat vaivatta agentin kattoluukunavaajalla. Pudottaudut"_cp),
-      line("          luukusta alas huutaen: \"Pelko pois, apu on tulossa!\" Apu saapuu"_cp),
-      line("          kuitenkin siivouskomeroon, joka on täynnä pölynimuria, harjoja ja"_cp),
-      line("          muuta sälää. Komeron ovi on lukossa, ja kun kaivat esiin agentin"_cp),
-      line("          ovenavaajan, huomaat, että sen paristot ovat loppu. Mikäs siinä."_cp),
+      line("          luukusta alas huutaen: \"Pelko pois, apu on tulossa!\" Apu päätyy"_cp),
+      line("          kuitenkin siivouskomeroon, jossa on vain pölynimuri, kasa harjoja"_cp),
+      line("          ja muuta sälää. Komeron ovi on lukossa, ja kun kaivat esiin"_cp),
+      line("          ovenavaajasi, huomaat, että sen paristot ovat loppu. Mikäs siinä."_cp),
       line("          Otat mukaasi yhden harjan, kiipeät samaa tietä takaisin ja palaat"_cp),
       line("          ikkunan alle kuin mitään ei olisi tapahtunut."_cp),
   };
@@ -93,20 +93,20 @@ Scene window() {
 // together are longer than the screen, so the top scrolls away.
 Scene captured() {
   std::vector<Item> narration = {
-      line("          Mies istuttaa sinut penkille ja sitoo sinut köydellä tiukasti"_cp),
+      line("          Hän istuttaa sinut penkille ja sitoo köydellä tiukasti"_cp),
       line("          kiinni. Hapuilet taskustasi sitomisenestolaitetta, jonka sait"_cp),
       line("          agenttikoulun päättäjäislahjaksi, mutta laite on pudonnut jonnekin."_cp),
-      line("          Toinen mies ei sano sanaakaan. Hän vain vilkuilee epätoivoisena"_cp),
-      line("          ympärilleen."_cp),
+      line("          Toinen mies, ilmeisesti Pena, ei sano sanaakaan. Hän vain vilkuilee"_cp),
+      line("          epätoivoisena ympärilleen."_cp),
       line("          \"Pentti\", kynämies sihisee ja heristää kynäänsä, \"jos et pian hanki"_cp),
       line("          minulle Hekan postilaatikon pohjaa, tiedät kyllä, mitä tapahtuu.\""_cp),
       line("          \"Postilaatikon pohjaa?\" kysyt ymmällään. \"Mihin kukaan tarvitsee"_cp),
       line("          postilaatikon pohjaa?\""_cp),
       line("          \"Nyt sinä tiedät liikaa, agentti\", kynämies sanoo kylmästi. \"Sinusta"_cp),
       line("          on päästävä eroon.\""_cp),
-      line("          Samassa ovikello soi. Kynämies viittaa aseellaan ovelle, ja Pentin"_cp),
+      line("          Samassa ovikello soi. Kynämies viittaa aseellaan ovelle, ja Penan"_cp),
       line("          on pakko mennä avaamaan. Ovella seisoo Heka, joka alkaa heti"_cp),
-      line("          sovitella: \"Pentti hyvä, unohdetaan jo koko postilaatikkoriita ja"_cp),
+      line("          sovitella: \"Pena hyvä, unohdetaan jo koko postilaatikkoriita ja"_cp),
       line("          puhutaan kuin aikuiset ihmiset...\" Pidemmälle Heka ei ehdi, sillä"_cp),
       line("          kynämies syöksyy ovelle ja raahaa hänet kauluksesta sisään."_cp),
   };
@@ -121,7 +121,7 @@ Scene captured() {
 Scene closet() {
   std::vector<Item> narration = {
       line("          Kynämies kantaa sinut samaan siivouskomeroon, josta harja oli"_cp),
-      line("          peräisin, ja lukitsee oven. Pian ovi käy taas, ja Heka ja Pentti"_cp),
+      line("          peräisin, ja lukitsee oven. Pian ovi käy taas, ja Heka ja Pena"_cp),
       line("          lentävät sisään viereesi. \"Minä halusin vain sen postilaatikon"_cp),
       line("          pohjan kokoelmaani!\" mies huutaa oven takaa. \"Mutta Hekalle tulee"_cp),
       line("          niin paljon postia, ettei pohjaa saa irti kenenkään huomaamatta."_cp),
@@ -166,11 +166,11 @@ Scene escape() {
       line("          Kalisuttelet ajankuluksi hampaitasi niin innokkaasti, että yksi"_cp),
       line("          niistä irtoaa. Hammas putoaa lattialla lojuvan pölynimurin putkeen,"_cp),
       line("          sinkoaa ulos toisesta päästä ja kimpoaa ylös kaapin oveen. Kaapista"_cp),
-      line("          putoaa pesuainepurkki, ja tärähdyksestä seinää vasten nojannut harja"_cp),
-      line("          kaatuu kolahtaen Hekan päähän. Heka kellahtaa kyljelleen, ja hänen"_cp),
-      line("          altaan paljastuu sitomisenestolaitteesi! Se oli pudonnut taskustasi,"_cp),
-      line("          kun hyppäsit kattoluukusta komeroon, ja Heka on istunut sen päällä"_cp),
-      line("          koko ajan."_cp),
+      line("          putoaa pesuainepurkki. Tärähdys kaataa seinää vasten nojanneen"_cp),
+      line("          harjan, joka kolahtaa suoraan Hekan päähän. Heka kellahtaa"_cp),
+      line("          kyljelleen, ja hänen altaan paljastuu sitomisenestolaitteesi! Se oli"_cp),
+      line("          pudonnut taskustasi, kun hyppäsit kattoluukusta komeroon, ja Heka"_cp),
+      line("          on istunut sen päällä koko ajan."_cp),
   };
   return {
       .id = SceneId::ep4_escape,
@@ -185,10 +185,10 @@ Scene sling() {
   std::vector<Item> narration = {
       line("          Sitomisenestolaite hoitaa köydet hetkessä: vapautat itsesi, Penan ja"_cp),
       line("          Hekan. Ryntäätte Hekan talon eteen, mutta liian myöhään. Kaukana"_cp),
-      line("          tien päässä kynämies polkee tandempyörällä pakoon postilaatikko"_cp),
+      line("          tien päässä kynämies polkee yksin tandemilla pakoon postilaatikko"_cp),
       line("          kainalossaan. Kaivatte taskunne tyhjiksi. Saalis: lusikka, henkari,"_cp),
       line("          joka oli aamulla tarttunut huomaamatta takkiisi, kynsilakkaa,"_cp),
-      line("          kengännauhasi ja Pentin taskulaskinteline. Näistä rakennat käden"_cp),
+      line("          kengännauhasi ja Penan taskulaskinteline. Näistä rakennat käden"_cp),
       line("          käänteessä singontapaisen vehkeen, jolla miehen voisi ehkä vielä"_cp),
       line("          pysäyttää, ennen kuin hän ehtii liian kauas."_cp),
   };
@@ -204,8 +204,8 @@ Scene sling() {
       line("          on vieraana oikea julkkis. Tilanne on siis TODELLA vakava."_cp),
   };
   std::vector<Item> autograph = {
-      line("          Penkoessasi taskujasi löydät rallikuskin nimmarin. Saat loistoidean:"_cp),
-      line("          kiinnität nimmarin kynsilakalla singon kylkeen aitoustodistukseksi."_cp),
+      line("          Tyhjiksi kaivetuista taskuistasi löytyy sittenkin Klasun nimmari."_cp),
+      line("          Kiinnität sen kynsilakalla singon kylkeen aitoustodistukseksi."_cp),
       line("          Nyt vehkeessä on asiantuntijan suositus, niin kuin kuuluukin."_cp),
   };
   return {
@@ -240,7 +240,7 @@ Scene shot() {
   std::vector<Item> narration = {
       line("          Nimmarin ansiosta itseluottamuksesi nousee kohisten. Lataat aseen:"_cp),
       line("          lusikka on tähtäin, ja ammuksena ovat henkariin solmitut"_cp),
-      line("          kengännauhat, joiden päässä heiluu Pentin taskulaskinteline."_cp),
+      line("          kengännauhat, joiden päässä heiluu Penan taskulaskinteline."_cp),
       line("          Kynsilakalla voitelet ammuksen, jotta se lentäisi liukkaammin."_cp),
       line("          Tähtäät kädet täristen ja laukaiset. Kengännauhat venyvät ja"_cp),
       line("          venyvät, ja ammus tarttuu kiinni tandemin tavaratelineeseen. Hetken"_cp),
@@ -262,12 +262,12 @@ Scene finale() {
   std::vector<Item> narration = {
       line("       Kun ehdit paikalle, mies yrittää yhä selittää asiaa poliisille."_cp, 6),
       line("       Postilaatikkojutun selittäminen osoittautuu hankalaksi, ja olet jo"_cp, 6),
-      line("       itse joutumassa putkaan, kunnes muistat näyttää agentin virkamerkkiä."_cp, 6),
-      line("       Heka jatkoi kirpputorinsa pitämistä ja sai uuden postilaatikon, joka on"_cp, 6),
-      line("       tällä kertaa pultattu tukevasti seinään. Pena jatkoi korttipeliään"_cp, 6),
-      line("       uuden pelikaverin kanssa. Sinä sait visailun nauhalle ja pääsit"_cp, 6),
-      line("       myöhemmin itse kilpailemaan. Voitit postilaatikollisen uusimpia lehtiä."_cp, 6),
-      line("       Lehtien välissä lojui irtonainen postilaatikon kansi ja siinä lappu:"_cp, 6),
+      line("       itse joutumassa putkaan, kunnes muistat näyttää virkamerkkiäsi."_cp, 6),
+      line("       Loppu onkin historiaa. Heka piti kirpputoriaan entiseen malliin ja"_cp, 6),
+      line("       hankki uuden postilaatikon, tällä kertaa tukevasti seinään pultatun."_cp, 6),
+      line("       Pena löysi uuden korttikaverin. Sinä sait visailun nauhalle, pääsit"_cp, 6),
+      line("       myöhemmin itse kilpailemaan ja voitit postilaatikollisen uusimpia"_cp, 6),
+      line("       lehtiä. Niiden välissä lojui irtonainen postilaatikon kansi ja lappu:"_cp, 6),
       line("       \"Kiitos pohjasta, agentti. Kannen saat pitää muistoksi. Tavataan taas!"_cp, 6),
       line("       MUAHAHAHAHAA! Terveisin kynämies\""_cp, 6),
       line("       Ja ikkunat? Ne ovat yhä pesemättä."_cp, 6),

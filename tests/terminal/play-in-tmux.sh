@@ -166,7 +166,7 @@ pot_colours=$(coloured | sed -n '10,16p')
 for sgr in '31m' '93m' '32m' '33m'; do
   grep -qE $'\e\\[(4|10)?'"${sgr#3}"'|'$'\e\\['"$sgr" <<<"$pot_colours" || fail "flower pot colour $sgr missing"
 done
-screen | sed -n '10,16p' | grep -qF "  käsikirja neuvoo. Kukkien seasta paljastuu yllättäen ulko-oven" ||
+screen | sed -n '10,16p' | grep -qF "  käsikirjan ensimmäinen luku neuvoo. Kukkien seasta paljastuu" ||
   fail "the narration beside the flower pot"
 
 # On to the lift, where the skip code's characters must all come through.
