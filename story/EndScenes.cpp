@@ -2,10 +2,13 @@
 // died) and its credits, then the closing screen.
 #include "console/Cp437.h"
 #include "story/Scene.h"
+#include "story/SceneBuilders.h"
 
 namespace orvokki {
 
 namespace {
+
+using namespace build;
 
 // Credit rows: the role from column 19, dots up to column 53, the names from
 // column 55.

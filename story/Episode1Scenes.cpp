@@ -12,6 +12,8 @@ namespace orvokki {
 
 namespace {
 
+using namespace build;
+
 constexpr std::string_view kAction = "Mitä teet??? "_cp;
 
 // Typed at the stuck lift, it reaches the shaft at once; typed before the
@@ -32,7 +34,7 @@ Scene office() {
                "          alat saman tien suunnitella seuraavaa siirtoasi."_cp,
            }),
            sameScene(), bit(Flag::flowersWatered));
-  watering.picture = PictureId::flowerPot;
+  watering.picture = OutcomePicture{PictureId::flowerPot, 6};
   return {
       .id = SceneId::ep1_office,
       .items =
@@ -135,7 +137,7 @@ Scene corridor() {
                          "          käytävän valaistus on, sanotaanko, vaatimaton."_cp,
                      }),
                      sameScene())}}},
-              {"4", {{always(), directMove(SceneId::ep1_office)}}},
+              answer("4", directMove(SceneId::ep1_office)),
           },
   };
 }
@@ -186,17 +188,17 @@ Scene lift() {
 Scene shaft() {
   return {
       .id = SceneId::ep1_shaft,
-      .items =
+      .items = screen(
           {
-              blank(),
               line("          Tönäiset luukun auki ja kömmit hissin katolle. Katsot ylös:"_cp),
               line("          tuonne pitäisi päästä, mutta miten?"_cp),
-              blank(),
+          },
+          {
               option("1) Huudat äitiä"_cp),
               option("2) Tanssit ripaskaa"_cp),
               option("3) Kiipeät"_cp),
               blank(),
-          },
+          }),
       .prompt = Prompt{kAction},
       .answers =
           {
@@ -234,9 +236,8 @@ Scene shaft() {
 Scene crash() {
   return {
       .id = SceneId::ep1_crash,
-      .items =
+      .items = screen(
           {
-              blank(),
               line("          Hissi iskeytyy kuilun pohjaan hirvittävällä rytinällä ja hajoaa"_cp),
               line(
                   "          tuhansiksi pikkuruisiksi palasiksi. Nokkela kun olet, tajuat pian"_cp),
@@ -244,11 +245,12 @@ Scene crash() {
                   "          jääneesi henkiin henkseliesi ansiosta: ne ovat tarttuneet johonkin"_cp),
               line("          ylhäällä, ja roikut nyt kuilussa kuin pyykki narulla. Ainoa tie"_cp),
               line("          on ylöspäin."_cp),
-              blank(),
+          },
+          {
               option("1) Kiipeät"_cp),
               option("2) Et kiipeä"_cp),
               blank(),
-          },
+          }),
       .prompt = Prompt{kAction},
       .answers =
           {
@@ -275,19 +277,19 @@ Scene crash() {
 Scene roof() {
   return {
       .id = SceneId::ep1_roof,
-      .items =
+      .items = screen(
           {
-              blank(),
               line("          Seisot kerrostalon katolla, ja kiire painaa päälle. Alas pitäisi"_cp),
               line("          päästä, mieluiten yhtenä kappaleena."_cp),
-              blank(),
+          },
+          {
               option("1) Hyppää alas"_cp),
               option("2) Yhdistä hius, sinitarraa, jakoavain ja tennispallo toisiinsa"_cp,
                      Flag::ballBuilt),
               option("3) Yhdistä lakana, kampa, kitarankieli ja sanakirja toisiinsa"_cp,
                      Flag::gadgetBuilt),
               blank(),
-          },
+          }),
       .prompt = Prompt{kAction},
       .answers =
           {

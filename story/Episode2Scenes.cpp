@@ -11,6 +11,8 @@ namespace orvokki {
 
 namespace {
 
+using namespace build;
+
 constexpr std::string_view kAction = "Mitä teet??? "_cp;
 
 // Every idea leads to the same shop; nothing remembers which came first.

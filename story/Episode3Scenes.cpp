@@ -14,6 +14,8 @@ namespace orvokki {
 
 namespace {
 
+using namespace build;
+
 constexpr std::string_view kAction = "Mitä teet??? "_cp;
 constexpr std::string_view kQuestion = "Mitä kysyt??? "_cp;
 

@@ -10,6 +10,8 @@ namespace orvokki {
 
 namespace {
 
+using namespace build;
+
 // Every information screen of this episode closes with this line; only the
 // happy ending shows it in light grey instead of yellow.
 constexpr std::string_view kPressKey = "                           PAINA jotain nappia..."_cp;
@@ -73,18 +75,8 @@ Scene window() {
                     tell(std::move(cleaning), goTo(SceneId::ep4_captured))},
                    {always(), tell(std::move(noSupplies), sameScene())},
                }},
-              {"2",
-               {
-                   {whenClear(Flag::roofClimbed),
-                    tell(std::move(roof), sameScene(), bit(Flag::roofClimbed))},
-                   {always(), silentRedisplay()},
-               }},
-              {"3",
-               {
-                   {whenClear(Flag::watchGamePlayed),
-                    tell(std::move(watchGame), sameScene(), bit(Flag::watchGamePlayed))},
-                   {always(), silentRedisplay()},
-               }},
+              once("2", Flag::roofClimbed, std::move(roof)),
+              once("3", Flag::watchGamePlayed, std::move(watchGame)),
           },
   };
 }
@@ -154,9 +146,9 @@ Scene closet() {
       .prompt = Prompt{"Mitä teet??? "_cp, false},
       .answers =
           {
-              {"1", {{always(), tell(std::move(struggle), sameScene())}}},
-              {"2", {{always(), tell(std::move(chat), sameScene())}}},
-              {"3", {{always(), directMove(SceneId::ep4_escape)}}},
+              answer("1", std::move(struggle), sameScene()),
+              answer("2", std::move(chat), sameScene()),
+              answer("3", directMove(SceneId::ep4_escape)),
           },
   };
 }
@@ -225,13 +217,8 @@ Scene sling() {
                    {whenClear(Flag::autographAttached), tell(std::move(hesitation), sameScene())},
                    {always(), directMove(SceneId::ep4_shot)},
                }},
-              {"2", {{always(), tell(std::move(seriousness), sameScene())}}},
-              {"3",
-               {
-                   {whenClear(Flag::autographAttached),
-                    tell(std::move(autograph), sameScene(), bit(Flag::autographAttached))},
-                   {always(), silentRedisplay()},
-               }},
+              answer("2", std::move(seriousness), sameScene()),
+              once("3", Flag::autographAttached, std::move(autograph)),
           },
   };
 }

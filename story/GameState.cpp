@@ -4,14 +4,9 @@ namespace orvokki {
 
 std::string_view sceneName(SceneId id) {
   static constexpr std::array<std::string_view, kSceneCount> kNames = {
-      "title", "briefing", "background",
-      "ep1_heading", "ep1_office", "ep1_corridor", "ep1_lift", "ep1_shaft", "ep1_crash",
-      "ep1_roof", "ep1_landing",
-      "ep2_heading", "ep2_street", "ep2_shop", "ep2_plan", "ep2_counter", "ep2_complaint",
-      "ep3_heading", "ep3_gate", "ep3_hall", "ep3_shoelaces", "ep3_talk", "ep3_farewell",
-      "ep4_heading", "ep4_window", "ep4_captured", "ep4_closet", "ep4_escape", "ep4_sling",
-      "ep4_shot", "ep4_finale",
-      "end_screen", "closing",
+#define ORVOKKI_SCENE_NAME(name) #name,
+      ORVOKKI_SCENES(ORVOKKI_SCENE_NAME)
+#undef ORVOKKI_SCENE_NAME
   };
   return kNames[static_cast<std::size_t>(id)];
 }

@@ -11,15 +11,33 @@
 
 namespace orvokki {
 
+// Every scene of the story, in order of play, by the name that hosts and
+// tools show for it: the one list that both the ids and their names come from,
+// so that no scene can be without its name.
+// clang-format off
+#define ORVOKKI_SCENES(scene)                                                                   \
+  scene(title) scene(briefing) scene(background)                                                \
+  scene(ep1_heading) scene(ep1_office) scene(ep1_corridor) scene(ep1_lift) scene(ep1_shaft)     \
+  scene(ep1_crash) scene(ep1_roof) scene(ep1_landing)                                           \
+  scene(ep2_heading) scene(ep2_street) scene(ep2_shop) scene(ep2_plan) scene(ep2_counter)       \
+  scene(ep2_complaint)                                                                          \
+  scene(ep3_heading) scene(ep3_gate) scene(ep3_hall) scene(ep3_shoelaces) scene(ep3_talk)       \
+  scene(ep3_farewell)                                                                           \
+  scene(ep4_heading) scene(ep4_window) scene(ep4_captured) scene(ep4_closet) scene(ep4_escape)  \
+  scene(ep4_sling) scene(ep4_shot) scene(ep4_finale)                                            \
+  scene(end_screen) scene(closing)
+// clang-format on
+
 enum class SceneId : std::uint8_t {
-  title, briefing, background,
-  ep1_heading, ep1_office, ep1_corridor, ep1_lift, ep1_shaft, ep1_crash, ep1_roof, ep1_landing,
-  ep2_heading, ep2_street, ep2_shop, ep2_plan, ep2_counter, ep2_complaint,
-  ep3_heading, ep3_gate, ep3_hall, ep3_shoelaces, ep3_talk, ep3_farewell,
-  ep4_heading, ep4_window, ep4_captured, ep4_closet, ep4_escape, ep4_sling, ep4_shot, ep4_finale,
-  end_screen, closing,
+#define ORVOKKI_SCENE_ID(name) name,
+  ORVOKKI_SCENES(ORVOKKI_SCENE_ID)
+#undef ORVOKKI_SCENE_ID
 };
-inline constexpr std::size_t kSceneCount = static_cast<std::size_t>(SceneId::closing) + 1;
+inline constexpr std::size_t kSceneCount = 0
+#define ORVOKKI_COUNT_SCENE(name) +1
+    ORVOKKI_SCENES(ORVOKKI_COUNT_SCENE)
+#undef ORVOKKI_COUNT_SCENE
+    ;
 
 std::string_view sceneName(SceneId id);
 

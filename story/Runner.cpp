@@ -2,7 +2,6 @@
 // runs the outcome, for every scene of the story.
 #include "story/Runner.h"
 
-#include "console/Cp437.h"
 #include "console/Keyboard.h"
 #include "story/Scene.h"
 #include "story/Story.h"
@@ -11,7 +10,6 @@ namespace orvokki {
 
 namespace {
 
-constexpr std::string_view kDefaultCodeName = "Agentti-man";
 constexpr std::uint8_t kPromptColour = 7;
 
 class Runner {
@@ -22,7 +20,7 @@ class Runner {
   // Shows the scene and acts on it; returns where play goes next.
   Next show(const Scene& scene) {
     if (scene.entryGuard && state_.allSet(scene.entryGuard->allSet)) {
-      return goTo(scene.entryGuard->target);
+      return {.kind = Next::Kind::scene, .scene = scene.entryGuard->target};
     }
     console_.setSceneName(sceneName(scene.id));
     if (observer_) observer_->sceneShown(scene.id);
@@ -64,7 +62,7 @@ class Runner {
         if (!state_.codeName.empty()) break;
         console_.setColor(kPromptColour);
         state_.codeName = inputLine(console_, item.text, false);
-        if (state_.codeName.empty()) state_.codeName = kDefaultCodeName;
+        if (state_.codeName.empty()) state_.codeName = item.after;
         break;
       case Item::Kind::coverNameLine:
         console_.setColor(item.colour);
@@ -91,9 +89,9 @@ class Runner {
       console_.lineEnd();
       printItems(scene.continuation->text);
       if (!scene.continuation->text.empty()) pressAnyKey(console_);
-      return goTo(scene.continuation->next);
+      return {.kind = Next::Kind::scene, .scene = scene.continuation->next};
     }
-    return sameScene();
+    return {.kind = Next::Kind::sameScene};
   }
 
   Next run(const Outcome& outcome) {
@@ -102,8 +100,8 @@ class Runner {
     printItems(outcome.text);
     if (outcome.picture) {
       console_.setScreenMode();
-      console_.setColor(6);
-      drawPicture(console_, *outcome.picture);
+      console_.setColor(outcome.picture->colour);
+      drawPicture(console_, outcome.picture->id);
     }
     if (!outcome.text.empty()) pressAnyKey(console_);
     return outcome.next;

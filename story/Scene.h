@@ -19,6 +19,8 @@
 namespace orvokki {
 
 // Holds when every flag of `allSet` is 1 and every flag of `allClear` is 0.
+// The scene groups write all of these through the builders of
+// story/SceneBuilders.h.
 struct Condition {
   FlagSet allSet = 0;
   FlagSet allClear = 0;
@@ -26,12 +28,6 @@ struct Condition {
     return state.allSet(allSet) && state.noneSet(allClear);
   }
 };
-constexpr Condition always() { return {}; }
-constexpr Condition whenSet(FlagSet set) { return {set, 0}; }
-constexpr Condition whenSet(Flag f) { return {bit(f), 0}; }
-constexpr Condition whenClear(FlagSet set) { return {0, set}; }
-constexpr Condition whenClear(Flag f) { return {0, bit(f)}; }
-constexpr Condition whenSetAndClear(Flag set, Flag clear) { return {bit(set), bit(clear)}; }
 
 // One printed item of a scene or an outcome. Texts are code page 437 bytes
 // (write them as "..."_cp), with their leading blanks.
@@ -40,7 +36,8 @@ struct Item {
     line,             // printed with printText, ending its line
     heading,          // placed with locate at (row, column), ending its line
     picture,          // the colour is set and the picture drawn
-    coverNamePrompt,  // the cover-name prompt, asked only while the cover name is empty
+    coverNamePrompt,  // the cover-name prompt, asked only while the cover name is empty;
+                      // an empty answer takes `after` for the name
     coverNameLine,    // `text`, the cover name and `after`, as three items on one line
   };
   Kind kind = Kind::line;
@@ -52,46 +49,6 @@ struct Item {
   PictureId picture = PictureId::titleCircle;
   std::string_view after{};
 };
-
-inline Item line(std::string_view text, std::uint8_t colour = 7) {
-  return {.kind = Item::Kind::line, .text = text, .colour = colour};
-}
-// A run of n blanks (at most 80), for the lines that are nothing but blanks.
-inline std::string_view blanks(std::size_t n) {
-  static constexpr std::string_view kBlanks =
-      "                                                                                ";
-  return kBlanks.substr(0, n);
-}
-
-// An empty line.
-inline Item blank(std::uint8_t colour = 7) { return line({}, colour); }
-// An option line in colour 14, listed only while `hiddenBy` is 0.
-inline Item option(std::string_view text, std::optional<Flag> hiddenBy = std::nullopt) {
-  return {.kind = Item::Kind::line,
-          .text = text,
-          .colour = 14,
-          .when = hiddenBy ? whenClear(*hiddenBy) : always()};
-}
-inline Item onlyWhen(Condition when, Item item) {
-  item.when = when;
-  return item;
-}
-inline Item heading(int row, int column, std::string_view text) {
-  return {.kind = Item::Kind::heading,
-          .text = text,
-          .colour = 7,
-          .row = static_cast<std::uint8_t>(row),
-          .column = static_cast<std::uint8_t>(column)};
-}
-inline Item picture(PictureId id, std::uint8_t colour) {
-  return {.kind = Item::Kind::picture, .colour = colour, .picture = id};
-}
-inline Item coverNamePrompt(std::string_view prompt) {
-  return {.kind = Item::Kind::coverNamePrompt, .text = prompt};
-}
-inline Item coverNameLine(std::string_view before, std::string_view after, std::uint8_t colour) {
-  return {.kind = Item::Kind::coverNameLine, .text = before, .colour = colour, .after = after};
-}
 
 // Where play goes after an outcome or an information screen.
 struct Next {
@@ -106,12 +63,10 @@ struct Next {
   FlagSet whenAllSet = 0;
   SceneId otherwise = SceneId::title;
 };
-inline Next sameScene() { return {}; }
-inline Next goTo(SceneId id) { return {.kind = Next::Kind::scene, .scene = id}; }
-inline Next goToWhenAllSet(FlagSet set, SceneId then, SceneId otherwise) {
-  return {.kind = Next::Kind::byFlags, .scene = then, .whenAllSet = set, .otherwise = otherwise};
-}
-inline Next endOfStory() { return {.kind = Next::Kind::endOfStory}; }
+struct OutcomePicture {
+  PictureId id = PictureId::titleCircle;
+  std::uint8_t colour = 7;
+};
 
 struct Outcome {
   // Narration, printed after one blank line and followed by a key wait. An
@@ -119,21 +74,12 @@ struct Outcome {
   std::vector<Item> text;
   FlagSet sets = 0;  // set before anything is printed
   // Drawn after the text: the screen mode is entered again (which keeps the
-  // screen) and the colour set to 6 first.
-  std::optional<PictureId> picture;
+  // screen) and the colour set first.
+  std::optional<OutcomePicture> picture;
   // One blank line and nothing else, no key wait (the briefing's answers).
   bool blankLineOnly = false;
   Next next;
 };
-
-// An outcome with narration and a key wait.
-inline Outcome tell(std::vector<Item> text, Next next, FlagSet sets = 0) {
-  return {.text = std::move(text), .sets = sets, .next = next};
-}
-// Shows the scene again at once: no text, no key wait.
-inline Outcome silentRedisplay() { return {}; }
-// Goes to another scene at once: no text, no key wait.
-inline Outcome directMove(SceneId id) { return {.next = goTo(id)}; }
 
 struct Alternative {
   Condition when;

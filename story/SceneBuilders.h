@@ -1,15 +1,113 @@
-// Shorthands that the scene groups share for the shapes that recur in the
-// story: narration blocks, the usual screen layout, one-shot answers and the
-// episode heading screens.
+// The one vocabulary in which every scene group writes its scenes: conditions,
+// printed items, where play goes next, outcomes, and the shapes that recur in
+// the story (narration blocks, the usual screen layout, one-shot answers, the
+// episode heading screens). They live in their own namespace; a scene group
+// opens it with `using namespace build;`.
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "story/Scene.h"
 
-namespace orvokki {
+namespace orvokki::build {
+
+// When an item is printed or an alternative taken.
+constexpr Condition always() {
+  return {};
+}
+constexpr Condition whenSet(FlagSet set) {
+  return {set, 0};
+}
+constexpr Condition whenSet(Flag f) {
+  return {bit(f), 0};
+}
+constexpr Condition whenClear(FlagSet set) {
+  return {0, set};
+}
+constexpr Condition whenClear(Flag f) {
+  return {0, bit(f)};
+}
+constexpr Condition whenSetAndClear(Flag set, Flag clear) {
+  return {bit(set), bit(clear)};
+}
+
+// A line of text, ending its line.
+inline Item line(std::string_view text, std::uint8_t colour = 7) {
+  return {.kind = Item::Kind::line, .text = text, .colour = colour};
+}
+// A run of n blanks (at most 80), for the lines that are nothing but blanks.
+inline std::string_view blanks(std::size_t n) {
+  static constexpr std::string_view kBlanks =
+      "                                                                                ";
+  return kBlanks.substr(0, n);
+}
+
+// An empty line.
+inline Item blank(std::uint8_t colour = 7) {
+  return line({}, colour);
+}
+// An option line in colour 14, listed only while `hiddenBy` is 0.
+inline Item option(std::string_view text, std::optional<Flag> hiddenBy = std::nullopt) {
+  return {.kind = Item::Kind::line,
+          .text = text,
+          .colour = 14,
+          .when = hiddenBy ? whenClear(*hiddenBy) : always()};
+}
+inline Item onlyWhen(Condition when, Item item) {
+  item.when = when;
+  return item;
+}
+inline Item heading(int row, int column, std::string_view text) {
+  return {.kind = Item::Kind::heading,
+          .text = text,
+          .colour = 7,
+          .row = static_cast<std::uint8_t>(row),
+          .column = static_cast<std::uint8_t>(column)};
+}
+inline Item picture(PictureId id, std::uint8_t colour) {
+  return {.kind = Item::Kind::picture, .colour = colour, .picture = id};
+}
+// The cover-name prompt; an empty answer gives the agent `defaultName`.
+inline Item coverNamePrompt(std::string_view prompt, std::string_view defaultName) {
+  return {.kind = Item::Kind::coverNamePrompt, .text = prompt, .after = defaultName};
+}
+inline Item coverNameLine(std::string_view before, std::string_view after, std::uint8_t colour) {
+  return {.kind = Item::Kind::coverNameLine, .text = before, .colour = colour, .after = after};
+}
+
+// Where play goes next.
+inline Next sameScene() {
+  return {};
+}
+inline Next goTo(SceneId id) {
+  return {.kind = Next::Kind::scene, .scene = id};
+}
+inline Next goToWhenAllSet(FlagSet set, SceneId then, SceneId otherwise) {
+  return {.kind = Next::Kind::byFlags, .scene = then, .whenAllSet = set, .otherwise = otherwise};
+}
+inline Next endOfStory() {
+  return {.kind = Next::Kind::endOfStory};
+}
+
+// An outcome with narration and a key wait.
+inline Outcome tell(std::vector<Item> text, Next next, FlagSet sets = 0) {
+  return {.text = std::move(text), .sets = sets, .next = next};
+}
+// Shows the scene again at once: no text, no key wait.
+inline Outcome silentRedisplay() {
+  return {};
+}
+// Goes to another scene at once: no text, no key wait.
+inline Outcome directMove(SceneId id) {
+  return {.next = goTo(id)};
+}
+// One blank line and another scene, no key wait.
+inline Outcome blankLineThen(SceneId id) {
+  return {.blankLineOnly = true, .next = goTo(id)};
+}
 
 // Narration in colour 7; every text carries its own indent.
 inline std::vector<Item> lines(std::initializer_list<std::string_view> texts) {
@@ -65,4 +163,4 @@ inline Scene episodeHeading(SceneId id, std::string_view title, std::string_view
   };
 }
 
-}  // namespace orvokki
+}  // namespace orvokki::build

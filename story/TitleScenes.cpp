@@ -2,10 +2,13 @@
 // and the background story that the briefing offers.
 #include "console/Cp437.h"
 #include "story/Scene.h"
+#include "story/SceneBuilders.h"
 
 namespace orvokki {
 
 namespace {
+
+using namespace build;
 
 std::vector<Scene> makeTitleScenes() {
   std::vector<Scene> scenes;
@@ -43,7 +46,7 @@ std::vector<Scene> makeTitleScenes() {
               line("Olet agentti Karpo Koivisto"_cp),
               line(" "),
               line("Ensimmäinen tehtäväsi on keksiä itsellesi peitenimi"_cp),
-              coverNamePrompt("Joten anna palaa "_cp),
+              coverNamePrompt("Joten anna palaa "_cp, "Agentti-man"_cp),
               coverNameLine("Hyvä on "_cp, ", toinen tehtäväsi on"_cp, 14),
               line("Pelastaa maailma."_cp),
               line(" "),
@@ -54,8 +57,8 @@ std::vector<Scene> makeTitleScenes() {
       .prompt = Prompt{"MITÄ teet? "_cp, false},
       .answers =
           {
-              {"1", {{always(), {.blankLineOnly = true, .next = goTo(SceneId::background)}}}},
-              {"2", {{always(), {.blankLineOnly = true, .next = goTo(SceneId::ep1_heading)}}}},
+              answer("1", blankLineThen(SceneId::background)),
+              answer("2", blankLineThen(SceneId::ep1_heading)),
           },
   });
 
