@@ -2,7 +2,9 @@
 // end in ways the story never does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "console/Keyboard.h"
 #include "tools/replay/KeyScript.h"
@@ -100,6 +102,10 @@ TEST(KeyScript, RefusesBadScriptsAndSaysWhere) {
       {"break typed ahead", "{ahead}1{break}{now}", "{break} inside {ahead}"},
       {"malformed UTF-8", "ab\xff", "malformed UTF-8 at byte 3"},
       {"truncated UTF-8", "a\xc3", "malformed UTF-8 at byte 2"},
+      {"a lead byte cut short", "a\xe2\x82x", "malformed UTF-8 at byte 2"},
+      {"a name too long to be one", "{abcdefghijklmnopqrstuvwxyzabcdefg}",
+       "a \"{\" at character 1 with no \"}\" within 32 characters"},
+      {"control bytes shown escaped", "{a\x1b[2J}", "unknown key name {a\\x1B[2J}"},
   };
   for (const ErrorCase& c : cases) {
     try {
@@ -110,6 +116,48 @@ TEST(KeyScript, RefusesBadScriptsAndSaysWhere) {
           << c.name << ": " << e.what();
     }
   }
+}
+
+TEST(KeyScript, ReadOneByteAtATimeGivesTheSameEvents) {
+  // Every block boundary falls inside a character, a name and a CR LF.
+  const std::string script = "xÄö\r\n{Enter}{ahead}å{f10}{now}{shift}{#200}ab\n{break}";
+  std::size_t given = 0;
+  KeyScriptReader reader([&](char* buffer, std::size_t size) -> std::size_t {
+    if (given == script.size() || size == 0) return 0;
+    buffer[0] = script[given++];
+    return 1;
+  });
+  std::vector<ScriptEvent> events;
+  while (auto event = reader.next()) events.push_back(std::move(*event));
+  EXPECT_EQ(describe(events), describe(parseKeyScript(script)));
+  EXPECT_EQ(describe(events),
+            "120/0 142/0 148/0 13/28 13/28 ahead[134/0 0/68] shift 200/0 97/0 98/0 13/28 break");
+}
+
+TEST(KeyScript, ABurstKeepsOnlyWhatTheQueueTakes) {
+  const std::vector<ScriptEvent> events =
+      parseKeyScript("{ahead}" + std::string(1000, 'a') + "{now}");
+  ASSERT_EQ(events.size(), 1U);
+  EXPECT_EQ(events[0].keys.size(), KeyboardInput::kCapacity);
+}
+
+TEST(ReplayFiles, WaitFileNamesSortInTheOrderOfTheWaits) {
+  const std::pair<int, const char*> names[] = {
+      {1, "0001"},
+      {42, "0042"},
+      {9999, "9999"},
+      {10000, "z10000"},
+      {99999, "z99999"},
+      {100000, "zz100000"},
+      {2147483647, "zzzzzz2147483647"},
+  };
+  for (const auto& [wait, name] : names) EXPECT_EQ(replay::waitFileStem(wait), name);
+  // In byte order and in a locale's collation alike, digits come before letters.
+  std::vector<std::string> stems;
+  for (const int wait : {1, 9, 10, 999, 1000, 9999, 10000, 10001, 99999, 100000, 1000000}) {
+    stems.push_back(replay::waitFileStem(wait) + ".png");
+  }
+  EXPECT_TRUE(std::is_sorted(stems.begin(), stems.end()));
 }
 
 // A program that prints a line, waits for a key and then makes a run-time

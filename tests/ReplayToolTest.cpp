@@ -56,11 +56,14 @@ class ReplayTool : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  ToolRun run(const std::vector<std::string>& args) const {
-    std::string command = shellQuoted(ORVOKKI_REPLAY_BIN);
+  // Runs the tool with `args`; `before` is shell text put before it (a
+  // ulimit), `input` its standard input's redirection.
+  ToolRun run(const std::vector<std::string>& args, const std::string& before = "",
+              const std::string& input = "</dev/null") const {
+    std::string command = before + "exec " + shellQuoted(ORVOKKI_REPLAY_BIN);
     for (const std::string& arg : args) command.append(" ").append(shellQuoted(arg));
     const fs::path errFile = dir_ / "stderr";
-    command += " 2>" + shellQuoted(errFile.string()) + " </dev/null";
+    command.append(" 2>").append(shellQuoted(errFile.string())).append(" ").append(input);
     ToolRun result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
@@ -302,6 +305,9 @@ TEST_F(ReplayTool, UsageErrorsExitWithOneLine) {
       {{"--png", "/nonexistent/title.png"}, "cannot write /nonexistent/title.png"},
       {{"x€"}, "\"€\" (U+20AC) at character 2 has no code page 437 code"},
       {{"x{jump}"}, "unknown key name {jump}"},
+      {{"x{ju\x01mp}"}, "unknown key name {ju\\x01mp}"},
+      // The rest of a script is checked after the play has ended.
+      {{"--text", "x{break}Sepi€"}, "\"€\" (U+20AC) at character 13 has no code page 437 code"},
   };
   for (const Case& c : cases) {
     const ToolRun r = run(c.args);
@@ -312,6 +318,114 @@ TEST_F(ReplayTool, UsageErrorsExitWithOneLine) {
     EXPECT_EQ(r.err.rfind("orvokki-replay: ", 0), 0u) << label << ": " << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << label << ": " << r.err;
   }
+}
+
+TEST_F(ReplayTool, AScriptThatCannotBeReadIsOneLineAndStatusTwo) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a directory as standard input",
+       {"--keys-file", "-"},
+       "<" + shellQuoted(dir_.string()),
+       "cannot read the key script from standard input: Is a directory"},
+      {"standard input closed",
+       {"--keys-file", "-"},
+       "<&-",
+       "cannot read the key script from standard input: Bad file descriptor"},
+      {"a file that fails on reading",
+       {"--trace", "--keys-file", "/proc/self/mem"},
+       "</dev/null",
+       "cannot read the key file /proc/self/mem: Input/output error"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun r = run(c.args, "", c.input);
+    EXPECT_EQ(r.status, 2) << c.name;
+    EXPECT_EQ(r.out, "") << c.name;
+    EXPECT_EQ(r.err, "orvokki-replay: " + c.message + "\n") << c.name;
+  }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVOKKI_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVOKKI_SANITIZED 1
+#endif
+#endif
+
+// The tool's address space is capped with ulimit -v, which the sanitizers'
+// reserved shadow memory cannot live under.
+#ifdef ORVOKKI_SANITIZED
+#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "the sanitizers reserve more address space"
+#else
+#define SKIP_UNDER_SANITIZERS() (void)0
+#endif
+
+TEST_F(ReplayTool, ALongScriptPlaysInSmallMemory) {
+  SKIP_UNDER_SANITIZERS();
+  // Three million keys (16 MB) typed and erased at the cover-name prompt, in
+  // an address space of 64 MB: held whole, the script alone would take
+  // several hundred.
+  const fs::path keys = dir_ / "long.keys";
+  {
+    std::ofstream file(keys, std::ios::binary);
+    file << 'x';
+    for (int i = 0; i < 3'200'000; ++i) file << "a{bs}";
+    file << "Sepi\n";
+  }
+  for (const std::string input : {"", "-"}) {
+    const ToolRun r = input.empty()
+                          ? run({"--text", "--keys-file", keys.string()}, "ulimit -v 65536; ")
+                          : run({"--text", "--keys-file", "-"}, "ulimit -v 65536; ",
+                                "<" + shellQuoted(keys.string()));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(rows(r.out, 5, 5), "05|Hyvä on Sepi, toinen tehtäväsi on\n");
+  }
+}
+
+TEST_F(ReplayTool, RunningOutOfMemoryIsAMessageNeverAnAbort) {
+  SKIP_UNDER_SANITIZERS();
+  // From the smallest address space in which the tool starts at all, up to
+  // one in which a road with every report and file is played: at each size
+  // the tool plays it, or says it ran out of memory (status 1) or could not
+  // write a file (status 2), in one line.
+  auto limited = [&](int kilobytes, const std::vector<std::string>& args) {
+    return run(args, "ulimit -v " + std::to_string(kilobytes) + "; ");
+  };
+  int floor = 2048;
+  while (floor < 65536 && limited(floor, {"--version"}).status != 0) floor += 32;
+  ASSERT_LT(floor, 65536) << "the tool never started";
+  const std::vector<std::string> args = {"--trace",
+                                         "--text",
+                                         "--attrs",
+                                         "--png",
+                                         (dir_ / "end.png").string(),
+                                         "--every",
+                                         (dir_ / "every").string(),
+                                         "xSepi\n3\n1\n"};
+  int outOfMemory = 0;
+  bool played = false;
+  for (int kilobytes = floor; kilobytes < floor + 16384 && !played; kilobytes += 16) {
+    const ToolRun r = limited(kilobytes, args);
+    const std::string at = std::to_string(kilobytes) + " kB: " + r.err;
+    ASSERT_TRUE(r.status == 0 || r.status == 1 || r.status == 2) << at;
+    if (r.status == 0) {
+      played = true;
+      EXPECT_NE(r.out.find("end: waiting\n"), std::string::npos) << at;
+      continue;
+    }
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << at;
+    if (r.status == 1) {
+      EXPECT_EQ(r.err, "orvokki-replay: out of memory\n") << at;
+      ++outOfMemory;
+    }
+  }
+  EXPECT_TRUE(played);
+  EXPECT_GT(outOfMemory, 0) << "no size between " << floor << " kB and the road's ran out";
 }
 
 TEST_F(ReplayTool, KeysAfterDoubleDashMayStartWithADash) {

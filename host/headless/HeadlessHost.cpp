@@ -24,8 +24,13 @@ void HeadlessHost::waitForInput(const Screen& screen, const TextCursor& cursor,
                                 KeyboardInput& input) {
   (void)screen;
   (void)cursor;
-  while (next_ < script_.size()) {
-    const ScriptEvent& event = script_[next_++];
+  for (;;) {
+    std::optional<ScriptEvent> fromSource;
+    if (next_ == script_.size()) {
+      if (source) fromSource = source();
+      if (!fromSource) break;
+    }
+    const ScriptEvent& event = fromSource ? *fromSource : script_[next_++];
     switch (event.kind) {
       case ScriptEvent::Kind::key:
       case ScriptEvent::Kind::ahead:

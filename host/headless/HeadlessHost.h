@@ -2,11 +2,13 @@
 // script. A key is delivered when the program asks for one and the queue is
 // empty, as if typed at that moment; a burst of type-ahead goes into the queue
 // all at once. When the program asks for a key and the script has none left,
-// the host ends the play there (HostEnd::endOfInput).
+// the host ends the play there (HostEnd::endOfInput). The script is held in
+// memory or read from a source as it is played.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,10 @@ class HeadlessHost : public Host {
   void addKeys(std::string_view bytes);
   void addAhead(std::string_view bytes);
   void addBreak() { add({ScriptEvent::Kind::breakKey, {}}); }
+
+  // Where keys come from once those added are used up: asked for one event
+  // at a time, as the program asks for keys; nullopt when it has no more.
+  std::function<std::optional<ScriptEvent>()> source;
 
   // Called at every wait the program reaches.
   std::function<void(const WaitInfo&, const Screen&)> onWait;

@@ -1,5 +1,6 @@
 #include "tools/replay/KeyScript.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -83,101 +84,162 @@ std::optional<Keystroke> keyOfName(const std::string& name) {
   return std::nullopt;
 }
 
-class Parser {
- public:
-  explicit Parser(std::string_view text) : text_(text) {}
-
-  std::vector<ScriptEvent> parse() {
-    while (pos_ < text_.size()) {
-      ++character_;
-      if (text_[pos_] == '{') {
-        braced();
-      } else {
-        plain();
-      }
-    }
-    if (ahead_) {
-      fail("{ahead} at character " + std::to_string(aheadStart_) + " has no {now}");
-    }
-    return std::move(events_);
-  }
-
- private:
-  [[noreturn]] void fail(const std::string& what) const { throw KeyScriptError(what); }
-  std::string here() const { return " at character " + std::to_string(character_); }
-
-  void press(Keystroke key) {
-    if (ahead_) {
-      ahead_->keys.push_back(key);
-    } else {
-      events_.push_back({ScriptEvent::Kind::key, {key}});
-    }
-  }
-
-  void plain() {
-    const std::size_t start = pos_;
-    const auto c = decodeUtf8(text_, pos_);
-    if (!c) fail("malformed UTF-8 at byte " + std::to_string(start + 1) + " of the key script");
-    if (*c == U'\r' || *c == U'\n') {
-      // A line end of either kind, CR LF included, is one Enter.
-      if (*c == U'\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-      press(kEnterKey);
-      return;
-    }
-    if (*c == U'}') fail("a \"}\" with no \"{\"" + here() + " (type it as {rbrace})");
-    const auto code = unicodeToCp437(*c);
-    if (!code) {
-      fail("\"" + std::string(text_.substr(start, pos_ - start)) + "\" (" + hexCode(*c) + ")" +
-           here() + " has no code page 437 code");
-    }
-    press(Keystroke{*code, 0});
-  }
-
-  void braced() {
-    const std::size_t close = text_.find('}', pos_ + 1);
-    if (close == std::string_view::npos) {
-      fail("a \"{\"" + here() + " with no \"}\" (type it as {lbrace})");
-    }
-    const std::string_view raw = text_.substr(pos_ + 1, close - pos_ - 1);
-    const std::string name = lowered(raw);
-    const int at = character_;
-    // The braces and the name count as characters of the script.
-    for (std::size_t p = pos_ + 1; p <= close; ++p) {
-      if ((static_cast<unsigned char>(text_[p]) & 0xC0) != 0x80) ++character_;
-    }
-    pos_ = close + 1;
-    if (name == "shift") {
-      if (!ahead_) events_.push_back({ScriptEvent::Kind::modifier, {}});
-    } else if (name == "break") {
-      if (ahead_) fail("{break} inside {ahead} ... {now} at character " + std::to_string(at));
-      events_.push_back({ScriptEvent::Kind::breakKey, {}});
-    } else if (name == "ahead") {
-      if (ahead_) fail("{ahead} inside {ahead} ... {now} at character " + std::to_string(at));
-      ahead_ = ScriptEvent{ScriptEvent::Kind::ahead, {}};
-      aheadStart_ = at;
-    } else if (name == "now") {
-      if (!ahead_) fail("{now} with no {ahead} at character " + std::to_string(at));
-      events_.push_back(std::move(*ahead_));
-      ahead_.reset();
-    } else if (const auto key = keyOfName(name)) {
-      press(*key);
-    } else {
-      fail("unknown key name {" + std::string(raw) + "} at character " + std::to_string(at));
-    }
-  }
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  int character_ = 0;  // of the character being read, counting from 1
-  std::vector<ScriptEvent> events_;
-  std::optional<ScriptEvent> ahead_;
-  int aheadStart_ = 0;
-};
-
 }  // namespace
 
+int KeyScriptReader::peek() {
+  if (pos_ == end_ && !ended_) {
+    pos_ = 0;
+    end_ = source_(buffer_.data(), buffer_.size());
+    if (end_ == 0) ended_ = true;
+  }
+  return pos_ == end_ ? -1 : static_cast<unsigned char>(buffer_[pos_]);
+}
+
+int KeyScriptReader::take() {
+  const int b = peek();
+  if (b >= 0) {
+    ++pos_;
+    ++byte_;
+  }
+  return b;
+}
+
+std::string KeyScriptReader::here() const {
+  return " at character " + std::to_string(character_);
+}
+
+std::optional<ScriptEvent> KeyScriptReader::press(Keystroke key) {
+  if (!ahead_) return ScriptEvent{ScriptEvent::Kind::key, {key}};
+  if (ahead_->keys.size() < KeyboardInput::kCapacity) ahead_->keys.push_back(key);
+  return std::nullopt;
+}
+
+std::optional<ScriptEvent> KeyScriptReader::next() {
+  for (;;) {
+    if (peek() < 0) {
+      if (ahead_) {
+        fail("{ahead} at character " + std::to_string(aheadStart_) + " has no {now}");
+      }
+      return std::nullopt;
+    }
+    ++character_;
+    std::optional<ScriptEvent> event = peek() == '{' ? braced() : plain();
+    if (event) return event;
+  }
+}
+
+std::optional<ScriptEvent> KeyScriptReader::plain() {
+  const std::uint64_t start = byte_;
+  // One character's bytes: the lead byte and the continuation bytes it asks for.
+  std::array<char, 4> bytes{};
+  const auto lead = static_cast<unsigned char>(take());
+  bytes[0] = static_cast<char>(lead);
+  std::size_t length = 1;
+  const std::size_t wanted = (lead & 0xE0) == 0xC0   ? 2
+                             : (lead & 0xF0) == 0xE0 ? 3
+                             : (lead & 0xF8) == 0xF0 ? 4
+                                                     : 1;
+  while (length < wanted && peek() >= 0 && (peek() & 0xC0) == 0x80) {
+    bytes[length++] = static_cast<char>(take());
+  }
+  const std::string_view text(bytes.data(), length);
+  std::size_t used = 0;
+  const auto c = decodeUtf8(text, used);
+  if (!c || used != length) {
+    fail("malformed UTF-8 at byte " + std::to_string(start + 1) + " of the key script");
+  }
+  if (*c == U'\r' || *c == U'\n') {
+    // A line end of either kind, CR LF included, is one Enter.
+    if (*c == U'\r' && peek() == '\n') take();
+    return press(kEnterKey);
+  }
+  if (*c == U'}') fail("a \"}\" with no \"{\"" + here() + " (type it as {rbrace})");
+  const auto code = unicodeToCp437(*c);
+  if (!code) {
+    fail("\"" + escapedForMessage(text) + "\" (" + hexCode(*c) + ")" + here() +
+         " has no code page 437 code");
+  }
+  return press(Keystroke{*code, 0});
+}
+
+std::optional<ScriptEvent> KeyScriptReader::braced() {
+  const std::uint64_t at = character_;
+  take();  // the "{"
+  // Every name is short; a "{" followed by this many characters and no "}" is
+  // no name.
+  constexpr std::size_t kLongestName = 32;
+  std::string raw;
+  for (;;) {
+    const int b = take();
+    if (b < 0) {
+      fail("a \"{\" at character " + std::to_string(at) + " with no \"}\" (type it as {lbrace})");
+    }
+    // The braces and the name count as characters of the script.
+    if ((b & 0xC0) != 0x80) ++character_;
+    if (b == '}') break;
+    if (raw.size() == kLongestName) {
+      fail("a \"{\" at character " + std::to_string(at) + " with no \"}\" within " +
+           std::to_string(kLongestName) + " characters (type it as {lbrace})");
+    }
+    raw.push_back(static_cast<char>(b));
+  }
+  const std::string name = lowered(raw);
+  if (name == "shift") {
+    if (!ahead_) return ScriptEvent{ScriptEvent::Kind::modifier, {}};
+    return std::nullopt;
+  }
+  if (name == "break") {
+    if (ahead_) fail("{break} inside {ahead} ... {now} at character " + std::to_string(at));
+    return ScriptEvent{ScriptEvent::Kind::breakKey, {}};
+  }
+  if (name == "ahead") {
+    if (ahead_) fail("{ahead} inside {ahead} ... {now} at character " + std::to_string(at));
+    ahead_ = ScriptEvent{ScriptEvent::Kind::ahead, {}};
+    aheadStart_ = at;
+    return std::nullopt;
+  }
+  if (name == "now") {
+    if (!ahead_) fail("{now} with no {ahead} at character " + std::to_string(at));
+    std::optional<ScriptEvent> group = std::move(ahead_);
+    ahead_.reset();
+    return group;
+  }
+  if (const auto key = keyOfName(name)) return press(*key);
+  fail("unknown key name {" + escapedForMessage(raw) + "} at character " + std::to_string(at));
+}
+
 std::vector<ScriptEvent> parseKeyScript(std::string_view utf8) {
-  return Parser(utf8).parse();
+  KeyScriptReader reader([utf8](char* buffer, std::size_t size) mutable {
+    const std::size_t n = std::min(size, utf8.size());
+    std::copy_n(utf8.data(), n, buffer);
+    utf8.remove_prefix(n);
+    return n;
+  });
+  std::vector<ScriptEvent> events;
+  while (auto event = reader.next()) events.push_back(std::move(*event));
+  return events;
+}
+
+std::string escapedForMessage(std::string_view bytes) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t start = pos;
+    const auto c = decodeUtf8(bytes, pos);
+    if (c && *c >= 0x20 && *c != 0x7F && !(*c >= 0x80 && *c < 0xA0)) {
+      out.append(bytes.substr(start, pos - start));
+      continue;
+    }
+    pos = start + (c ? pos - start : 1);
+    for (std::size_t i = start; i < pos; ++i) {
+      const auto b = static_cast<unsigned char>(bytes[i]);
+      out += "\\x";
+      out += kDigits[b >> 4];
+      out += kDigits[b & 15];
+    }
+  }
+  return out;
 }
 
 }  // namespace orvokki

@@ -2,15 +2,17 @@
 // until it ends or waits with no keys left, then the report.
 #include "tools/replay/Replay.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 
 #include "app/VersionNotice.h"
 #include "console/ScreenReader.h"
@@ -27,24 +29,65 @@ std::string reason() {
   return std::strerror(errno);
 }
 
-std::string readScript(const Options& options) {
-  if (!options.keysFile) return options.keys;
-  if (*options.keysFile == "-") {
-    return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+// Closes the descriptor it holds, if it opened one.
+struct Descriptor {
+  int fd = -1;
+  bool owned = false;
+  Descriptor() = default;
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (owned) ::close(fd);
   }
-  // A directory opens as a stream that reads nothing; it must not pass for an
-  // empty script.
-  std::error_code error;
-  if (std::filesystem::is_directory(*options.keysFile, error)) {
-    throw UsageError("cannot read the key file " + *options.keysFile + ": " +
-                     std::strerror(EISDIR));
+};
+
+// The key script's text as the reader asks for it: from the command line, or
+// a block at a time from a file or standard input. Every failure to read,
+// at the start or in the middle, is a UsageError that names the script.
+class ScriptText {
+ public:
+  explicit ScriptText(const Options& options) : options_(options) {
+    if (!options.keysFile) return;
+    if (*options.keysFile == "-") {
+      what_ = "cannot read the key script from standard input";
+      file_.fd = 0;
+      return;
+    }
+    what_ = "cannot read the key file " + *options.keysFile;
+    file_.fd = ::open(options.keysFile->c_str(), O_RDONLY | O_CLOEXEC);
+    if (file_.fd < 0) throw UsageError(what_ + ": " + reason());
+    file_.owned = true;
   }
-  std::ifstream file(*options.keysFile, std::ios::binary);
-  if (!file) throw UsageError("cannot read the key file " + *options.keysFile + ": " + reason());
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) throw UsageError("cannot read the key file " + *options.keysFile);
-  return std::move(text).str();
+
+  std::size_t read(char* buffer, std::size_t size) {
+    if (!options_.keysFile) {
+      const std::string_view rest = std::string_view(options_.keys).substr(used_);
+      const std::size_t n = std::min(size, rest.size());
+      std::copy_n(rest.data(), n, buffer);
+      used_ += n;
+      return n;
+    }
+    for (;;) {
+      const ssize_t n = ::read(file_.fd, buffer, size);
+      if (n >= 0) return static_cast<std::size_t>(n);
+      if (errno != EINTR) throw UsageError(what_ + ": " + reason());
+    }
+  }
+
+ private:
+  const Options& options_;
+  std::size_t used_ = 0;  // of the command line's script
+  Descriptor file_;
+  std::string what_;
+};
+
+// The next event of the script, its faults told as a bad key script.
+std::optional<ScriptEvent> nextEvent(KeyScriptReader& reader) {
+  try {
+    return reader.next();
+  } catch (const KeyScriptError& e) {
+    throw UsageError(std::string("bad key script: ") + e.what());
+  }
 }
 
 // How the report names the end of the play. The headless host ends a play
@@ -105,14 +148,13 @@ class EveryWait {
   }
 
   void write(int wait, const Screen& screen) const {
-    char stem[16];
-    std::snprintf(stem, sizeof stem, "%04d", wait);
-    const std::filesystem::path png = dir_ / (std::string(stem) + ".png");
+    const std::string stem = waitFileStem(wait);
+    const std::filesystem::path png = dir_ / (stem + ".png");
     std::string error;
     if (!writePng(screen, png.string(), error)) {
       throw UsageError("cannot write " + png.string() + ": " + error);
     }
-    const std::filesystem::path txt = dir_ / (std::string(stem) + ".txt");
+    const std::filesystem::path txt = dir_ / (stem + ".txt");
     std::ofstream text(txt, std::ios::binary);
     text << screenText(screen);
     text.close();
@@ -132,12 +174,10 @@ int play(const Options& options, std::ostream& out, const Program& program) {
     out << "orvokki-replay " << ORVOKKI_VERSION << '\n' << kVersionNotice;
     return 0;
   }
-  std::vector<ScriptEvent> script;
-  try {
-    script = parseKeyScript(readScript(options));
-  } catch (const KeyScriptError& e) {
-    throw UsageError(std::string("bad key script: ") + e.what());
-  }
+  ScriptText text(options);
+  KeyScriptReader reader(
+      [&text](char* buffer, std::size_t size) { return text.read(buffer, size); });
+  reader.start();
   // The files are opened before the run, so that a bad path is reported
   // before anything is played.
   File png;
@@ -148,7 +188,8 @@ int play(const Options& options, std::ostream& out, const Program& program) {
   std::optional<EveryWait> every;
   if (options.every) every.emplace(*options.every);
 
-  auto host = std::make_unique<HeadlessHost>(std::move(script));
+  auto host = std::make_unique<HeadlessHost>();
+  host->source = [&reader] { return nextEvent(reader); };
   auto console = std::make_unique<Console>(*host);
   host->onWait = [&](const WaitInfo& info, const Screen& screen) {
     if (options.trace) {
@@ -159,6 +200,9 @@ int play(const Options& options, std::ostream& out, const Program& program) {
   };
 
   const PlayEnd end = program(*console);
+  // The rest of a script that the play did not need must still be a script.
+  while (nextEvent(reader)) {
+  }
   out << "end: " << endName(end) << '\n';
   const Screen& screen = console->screen();
   if (options.text) out << screenText(screen);
@@ -179,6 +223,16 @@ int play(const Options& options, std::ostream& out, const Program& program) {
 }
 
 }  // namespace
+
+std::string waitFileStem(int wait) {
+  std::string digits = std::to_string(wait);
+  if (digits.size() < 4) {
+    digits.insert(0, 4 - digits.size(), '0');
+  } else {
+    digits.insert(0, digits.size() - 4, 'z');
+  }
+  return digits;
+}
 
 int run(const Options& options, std::ostream& out, std::ostream& err, const Program& program) {
   try {

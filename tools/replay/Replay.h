@@ -52,6 +52,12 @@ Options parseArguments(const std::vector<std::string_view>& args);
 // One line that says how the tool is called, and the lines that list its options.
 std::string usageText();
 
+// The name, without its extension, of the files --every writes at a wait:
+// four digits (0001), and past 9999 one "z" before the number for each
+// further digit (z10000, zz100000), so that names sort in the order of the
+// waits.
+std::string waitFileStem(int wait);
+
 // A program played to its end: the story (playStory) or a test's own
 // (playProgram).
 using Program = std::function<PlayEnd(Console&)>;

@@ -1,21 +1,27 @@
 // orvokki-replay: plays the game from a key script on the headless host and
 // reports what the screen shows. See Replay.h.
+#include <cstdio>
 #include <iostream>
+#include <new>
 #include <string_view>
 #include <vector>
 
 #include "tools/replay/Replay.h"
 
 int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
-  std::vector<std::string_view> args(argv + 1, argv + argc);
   int status = 0;
   try {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
     const orvokki::replay::Options options = orvokki::replay::parseArguments(args);
     status = orvokki::replay::run(options, std::cout, std::cerr);
   } catch (const orvokki::replay::UsageError& e) {
     std::cerr << "orvokki-replay: " << e.what() << '\n';
     return 2;
+  } catch (const std::bad_alloc&) {
+    // Nothing is allocated on this way out.
+    std::fputs("orvokki-replay: out of memory\n", stderr);
+    return 1;
   }
   std::cout.flush();
   if (!std::cout) {
