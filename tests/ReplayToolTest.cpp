@@ -77,6 +77,11 @@ class ReplayTool : public ::testing::Test {
     return result;
   }
 
+  // The redirection of standard input from `path`.
+  static std::string inputFrom(const fs::path& path) {
+    return std::string(1, '<').append(shellQuoted(path.string()));
+  }
+
   // The lines of the --text report that stand for rows `first` ... `last`.
   static std::string rows(const std::string& out, int first, int last) {
     std::istringstream lines(out);
@@ -330,7 +335,7 @@ TEST_F(ReplayTool, AScriptThatCannotBeReadIsOneLineAndStatusTwo) {
   const std::vector<Case> cases = {
       {"a directory as standard input",
        {"--keys-file", "-"},
-       "<" + shellQuoted(dir_.string()),
+       inputFrom(dir_),
        "cannot read the key script from standard input: Is a directory"},
       {"standard input closed",
        {"--keys-file", "-"},
@@ -378,10 +383,9 @@ TEST_F(ReplayTool, ALongScriptPlaysInSmallMemory) {
     file << "Sepi\n";
   }
   for (const std::string input : {"", "-"}) {
-    const ToolRun r = input.empty()
-                          ? run({"--text", "--keys-file", keys.string()}, "ulimit -v 65536; ")
-                          : run({"--text", "--keys-file", "-"}, "ulimit -v 65536; ",
-                                "<" + shellQuoted(keys.string()));
+    const ToolRun r =
+        input.empty() ? run({"--text", "--keys-file", keys.string()}, "ulimit -v 65536; ")
+                      : run({"--text", "--keys-file", "-"}, "ulimit -v 65536; ", inputFrom(keys));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(rows(r.out, 5, 5), "05|Hyvä on Sepi, toinen tehtäväsi on\n");
   }
