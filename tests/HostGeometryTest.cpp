@@ -52,18 +52,19 @@ struct FactorCase {
   Size expected;
 };
 
-TEST(PreScale, TakesTheWholeFactorsNearestToTheScale) {
+TEST(PreScale, TakesTheSmallestWholeFactorsThatReachTheScale) {
   constexpr Size screen{640, 350};
   const FactorCase cases[] = {
-      {"twice across; 2.74 down is nearer 3", {1280, 960}, {2, 3}},
-      {"2.14 down is nearer 2", {1000, 750}, {2, 2}},
-      {"1.5 is nearer 2 in proportion", {960, 525}, {2, 2}},
-      {"1.4 is nearer 1 in proportion", {896, 490}, {1, 1}},
+      {"twice across; 2.74 down takes 3", {1280, 960}, {2, 3}},
+      {"2.14 down takes 3", {1000, 750}, {2, 3}},
+      {"1.5 takes 2", {960, 525}, {2, 2}},
+      {"1.4 takes 2 (640 x 480 down)", {896, 490}, {2, 2}},
       {"exact multiples stay exact", {1280, 700}, {2, 2}},
+      {"the screen's own size", {640, 350}, {1, 1}},
       {"smaller than the screen", {320, 240}, {1, 1}},
-      {"full HD letterbox", {1440, 1080}, {2, 3}},
-      {"4K letterbox", {2880, 2160}, {5, 6}},
-      {"one pixel past a multiple", {641, 351}, {1, 1}},
+      {"full HD letterbox", {1440, 1080}, {3, 4}},
+      {"4K letterbox", {2880, 2160}, {5, 7}},
+      {"one pixel past a multiple", {641, 351}, {2, 2}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(preScaleFactors(c.target, screen), c.expected) << c.name;

@@ -9,16 +9,14 @@ namespace {
 constexpr int kFrameWidthPx = 32;
 constexpr int kFrameHeightPx = 64;
 
-// The whole factor nearest in proportion to target / screen: of the two around
-// it, the one that leaves the final smooth scale closer to 1:1.
+// The smallest whole factor whose enlargement reaches the target: the final
+// smooth step then only ever shrinks, by less than one enlarged pixel's worth,
+// so that every screen pixel keeps at least one output pixel of its own colour
+// and a one-pixel stroke never fades into a neighbouring colour (white on
+// black into grey, as magnifying 1.37 times by blending alone would make it).
 int factor(int target, int screen) {
   if (screen <= 0 || target <= screen) return 1;
-  const int below = target / screen;
-  const int above = below + 1;
-  const long long t = target;
-  const long long s = screen;
-  // target / screen < sqrt(below * above), without roots.
-  return t * t < s * s * below * above ? below : above;
+  return (target + screen - 1) / screen;
 }
 }  // namespace
 

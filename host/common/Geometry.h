@@ -31,9 +31,10 @@ struct Rect {
 Rect letterbox(Size output);
 
 // The whole-number factors by which the screen is enlarged before the final
-// smooth scale to `target`: in each direction the whole number nearest in
-// proportion to the scale needed, so that the smooth scale stays close to 1:1
-// and blends about one output pixel at each edge.
+// smooth scale to `target`: in each direction the smallest whole number that
+// reaches it, so that the smooth scale only shrinks, by less than one enlarged
+// pixel, blends about one output pixel at each edge and keeps every screen
+// pixel's own colour.
 Size preScaleFactors(Size target, Size screen);
 
 // The first window size: the largest whole multiple of 640 x 480 that fits in

@@ -9,22 +9,21 @@
 #include <cerrno>
 #include <csignal>
 #include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "console/Cp437.h"
-#include "console/ScreenReader.h"
 #include "host/plain/KeyDecoder.h"
 #include "host/plain/NewText.h"
+#include "host/plain/ScreenRead.h"
 #include "host/plain/Transcript.h"
 
 namespace orvokki {
 
 namespace {
 
-using plain::CursorPlace;
-using plain::ScreenText;
+using plain::readScreen;
+using plain::ScreenRead;
 
 // The first signal that ends the game; read between system calls.
 volatile std::sig_atomic_t gStopSignal = 0;
@@ -56,42 +55,6 @@ extern "C" void onContinue(int) {
 // Ctrl+C and Ctrl+\ at the terminal, a hang-up, a termination request.
 constexpr std::array<int, 4> kStopSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 constexpr int kEscapeWaitMs = 40;  // the rest of an escape sequence arrives within this
-
-struct ScreenRead {
-  ScreenText text{};
-  CursorPlace cursor{};
-};
-
-// The screen as text. Where the block cursor shows, its cell is read as it is
-// beneath the cursor (inverted back), and the cursor's place is noted.
-ScreenRead readScreen(const Screen& shown, const TextCursor& cursor) {
-  ScreenRead read;
-  std::unique_ptr<Screen> beneath;
-  if (cursor.shown) {
-    beneath = std::make_unique<Screen>(shown);
-    const int x0 = (cursor.column - 1) * kCellWidthPx;
-    const int y0 = (cursor.row - 1) * kCellHeightPx;
-    for (int y = y0; y < y0 + kCellHeightPx; ++y) {
-      for (int x = x0; x < x0 + kCellWidthPx; ++x) {
-        beneath->set(x, y, static_cast<std::uint8_t>(15 - beneath->at(x, y)));
-      }
-    }
-    read.cursor = {cursor.row, cursor.column};
-  }
-  const Screen& screen = beneath ? *beneath : shown;
-  for (int row = 1; row <= kRows; ++row) {
-    const std::string utf8 = readRowText(screen, row);
-    std::u32string& cells = read.text[static_cast<std::size_t>(row - 1)];
-    for (std::size_t pos = 0; pos < utf8.size();) {
-      const auto c = decodeUtf8(utf8, pos);
-      if (!c) break;  // readRowText writes well-formed UTF-8 only
-      cells.push_back(*c);
-    }
-    while (!cells.empty() && cells.back() == U' ') cells.pop_back();
-  }
-  plain::spreadPictureCells(read.text);
-  return read;
-}
 
 std::u32string fromCp437(std::string_view bytes) {
   std::u32string out;

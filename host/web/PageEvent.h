@@ -1,6 +1,7 @@
-// What the page hands the program about the keyboard: its key events and text
-// input, queued on the page as they arrive and taken one at a time. The layout
-// is shared with the page's script (library.js), which fills it in.
+// What the page hands the program: its key events and text input, and the size
+// of the screen's area when it changes, queued on the page as they arrive and
+// taken one at a time. The layout is shared with the page's script
+// (library.js), which fills it in.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@ enum class PageEventKind : std::int32_t {
   keyUp = 2,    // `code`; `altHeld` says whether an Alt key is still down
   text = 3,     // one character typed through text input, in `text`
   focusLost = 4,
+  resize = 5,  // the 4:3 area is now `width` x `height` device pixels
 };
 
 namespace pageflag {
@@ -30,8 +32,10 @@ struct PageEvent {
   std::int32_t flags = 0;                    // offset 4
   char code[32] = {};                        // offset 8, UTF-8, NUL-terminated
   char text[16] = {};                        // offset 40, UTF-8, NUL-terminated
+  std::int32_t width = 0;                    // offset 56
+  std::int32_t height = 0;                   // offset 60
 };
 
-static_assert(sizeof(PageEvent) == 56, "library.js writes this layout");
+static_assert(sizeof(PageEvent) == 64, "library.js writes this layout");
 
 }  // namespace orvokki::web

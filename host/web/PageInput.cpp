@@ -59,6 +59,7 @@ void PageInput::apply(const PageEvent& event, KeyboardInput& input) {
     case PageEventKind::focusLost:
       translator_.focusLost();
       break;
+    case PageEventKind::resize:  // the host's own business
     case PageEventKind::none:
       break;
   }

@@ -1,13 +1,22 @@
-// The browser host: the screen goes to the page's canvas whenever the program
-// waits and the screen has changed since it was last shown; keys come from the
-// page's event queue. A wait suspends the program until the page has a new
-// event, so a page waiting for a key runs nothing at all.
+// The browser host: whenever the program waits and the screen has changed
+// since it was last shown, the screen goes to the page's canvas, drawn by the
+// shared scaler at the canvas's own size in device pixels (the whole-number
+// enlargement, then the final smooth step, as in the window), so that the
+// browser shows those very pixels and resamples nothing. Keys and the area's
+// new sizes come from the page's event queue. A wait suspends the program
+// until the page has a new event, so a page waiting for a key runs nothing.
+// The page's live region is told the story as `orvokki --plain` writes it:
+// at each wait the newly shown text, and the answers given.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "console/Host.h"
+#include "host/common/Scaler.h"
+#include "host/plain/Transcript.h"
 #include "host/web/PageInput.h"
 
 namespace orvokki::web {
@@ -18,16 +27,28 @@ class WebHost : public Host {
 
   void enterScreenMode() override;
   void poll(KeyboardInput& input) override;
+  void waitReached(const WaitInfo& info, const Screen& screen) override;
   void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override;
   void pictureDrawn(std::string_view description) override;
   void restore() override;
 
  private:
   void show(const Screen& screen);
+  // The screen last shown, drawn again at the present size.
+  void draw();
+  void resize(int width, int height);
+  void announce(const std::string& text, bool atWait);
 
   PageInput pageInput_{};
   decltype(Screen::pixels) shown_{};
   bool anythingShown_ = false;
+  hostgeometry::FrameScaler scaler_{};
+  std::vector<std::uint32_t> frame_;  // RGBA in memory order, as the canvas takes it
+  // Nothing the player types is shown to the reader but through the account.
+  plain::Transcript transcript_{false};
+  std::vector<std::u32string> pictures_;
+  WaitKind waitKind_ = WaitKind::key;
+  int keysGiven_ = 0;
 };
 
 }  // namespace orvokki::web

@@ -1,15 +1,18 @@
-// The page around the program: the canvas that shows the 640 x 350 screen in a
-// sharp 4:3 area, the keyboard (key events and a hidden text field for text
-// that comes without a key event of its own), the fullscreen button and the
-// panel shown when a play ends. Nothing here runs unless an event arrives:
-// there is no frame loop and no timer.
+// The page around the program: the canvas that shows the 640 x 350 screen in
+// the largest sharp 4:3 area, one canvas pixel to a device pixel (the program
+// draws it at that size with the shared scaler); the keyboard (key events, and
+// a hidden text field for text that comes without a key event of its own: input
+// methods, dead keys, soft keyboards); the page's own buttons, the on-screen
+// keys of a touch screen, and the panel shown when a play ends; and the live
+// region that a screen reader reads the story from. Nothing here runs unless an
+// event arrives: there is no frame loop and no timer.
 var orvokkiPage = (function () {
   'use strict';
 
   var kWidth = 640;
   var kHeight = 350;
   // Kinds and flags of host/web/PageEvent.h.
-  var kKeyDown = 1, kKeyUp = 2, kText = 3, kFocusLost = 4;
+  var kKeyDown = 1, kKeyUp = 2, kText = 3, kFocusLost = 4, kResize = 5;
   var kShift = 1, kCtrl = 2, kAlt = 4, kAltGr = 8, kNumLock = 16, kRepeat = 32, kAltHeld = 64;
   // The browser's own fullscreen and developer keys stay the browser's.
   var kLeftToBrowser = { F11: true, F12: true };
@@ -22,6 +25,12 @@ var orvokkiPage = (function () {
   // program is busy is a flood, and the keyboard queue would drop them anyway.
   var kMaxQueued = 256;
 
+  // A side bar narrower than this leaves the page's controls over the screen.
+  var kSideBarCss = 170;
+  // Stands after the text in the field, selected: a selection that is not a
+  // caret has nothing to blink, and what is typed replaces it.
+  var kSentinel = '\u00a0';
+
   var body = document.body;
   var stage = document.getElementById('stage');
   var canvas = document.getElementById('screen');
@@ -31,21 +40,20 @@ var orvokkiPage = (function () {
   var report = document.getElementById('ended-report');
   var again = document.getElementById('again');
   var fullscreen = document.getElementById('fullscreen');
+  var controls = document.getElementById('controls');
+  var keyEsc = document.getElementById('key-esc');
+  var keyEnd = document.getElementById('key-end');
+  var storyText = document.getElementById('story-text');
   var context = canvas.getContext('2d', { alpha: false });
 
-  // The screen at its own size; the visible canvas is drawn from it.
-  var source = document.createElement('canvas');
-  source.width = kWidth;
-  source.height = kHeight;
-  var sourceContext = source.getContext('2d', { alpha: false });
-  var image = sourceContext.createImageData(kWidth, kHeight);
-
-  var palette = new Uint8Array(48);
   var events = [];
   var wakeUp = null;
   var playing = false;
   var shows = 0;
   var waits = 0;
+  // What the text field holds for the program, before its sentinel: the
+  // characters of the answer being typed, as far as the field has seen them.
+  var typed = '';
 
   function setState(state) {
     body.dataset.state = state;
@@ -53,67 +61,124 @@ var orvokkiPage = (function () {
 
   // A grid for the 4:3 area: the fewest device pixels that make a whole
   // number of CSS pixels (1 at a ratio of 1, 2 at 2, 3 at 1.5, 5 at 1.25), or
-  // single device pixels where no small step does.
-  function gridStep(ratio) {
+  // single device pixels where no small step does (0 then).
+  function exactStep(ratio) {
     for (var step = 1; step <= 12; ++step) {
       var css = step / ratio;
       if (Math.abs(css - Math.round(css)) < 0.001) return step;
     }
-    return 1;
+    return 0;
   }
 
-  // The largest 4:3 area on that grid in the stage, centred, and a canvas that
-  // is a whole multiple of the screen in each direction and at least that
-  // large: every screen pixel becomes the same block of canvas pixels, and the
-  // browser's final scale to the area only ever shrinks by less than a block.
-  // The area's sides fall on the grid because the browser places and sizes a
-  // canvas in whole CSS pixels: one of half a pixel (as centring in a stage of
-  // odd size would give) is drawn half a pixel over or one pixel narrower,
-  // and its rows or columns come out uneven.
+  function gridStep(ratio) {
+    return exactStep(ratio) || 1;
+  }
+
+  // The largest 4:3 area on that grid in the box (CSS pixels), in device
+  // pixels: centred across, and down too when `atTop` is false.
+  function fitArea(left, top, right, bottom, ratio, step, atTop) {
+    var cellsLeft = Math.ceil((left * ratio) / step - 0.001);
+    var cellsTop = Math.ceil((top * ratio) / step - 0.001);
+    var across = Math.floor((right * ratio) / step + 0.001) - cellsLeft;
+    var down = Math.floor((bottom * ratio) / step + 0.001) - cellsTop;
+    if (across <= 0 || down <= 0) return null;
+    var across43, down43;
+    if (across * 3 > down * 4) {
+      down43 = down;
+      across43 = Math.round((down * 4) / 3);
+    } else {
+      across43 = across;
+      down43 = Math.round((across * 3) / 4);
+    }
+    return {
+      width: across43 * step,
+      height: down43 * step,
+      left: (cellsLeft + Math.floor((across - across43) / 2)) * step,
+      top: (cellsTop + (atTop ? 0 : Math.floor((down - down43) / 2))) * step,
+    };
+  }
+
+  // The screen takes the largest 4:3 area of the window, as in the game's own
+  // window; the page's controls go below it where the window is taller than
+  // that (a phone held upright: the screen at the top, above the keyboard), in
+  // a side bar where that is wide enough, and otherwise over the screen's foot
+  // while the keys are not the game's. The area's sides fall on the grid
+  // because the browser places and sizes a canvas in whole CSS pixels: one of
+  // half a pixel (as centring in a stage of odd size would give) is drawn half
+  // a pixel over or one pixel narrower, and the browser would resample it. The
+  // canvas has exactly the area's device pixels, so that it is shown unscaled.
   function layout() {
     var ratio = window.devicePixelRatio || 1;
     var step = gridStep(ratio);
     var box = stage.getBoundingClientRect();
-    // Grid cells that lie wholly in the stage; the slack absorbs rounding.
-    var stageLeft = Math.ceil((box.left * ratio) / step - 0.001);
-    var stageTop = Math.ceil((box.top * ratio) / step - 0.001);
-    var cellsAcross = Math.floor((box.right * ratio) / step + 0.001) - stageLeft;
-    var cellsDown = Math.floor((box.bottom * ratio) / step + 0.001) - stageTop;
-    if (cellsAcross <= 0 || cellsDown <= 0) return;
-    var across43, down43;
-    if (cellsAcross * 3 > cellsDown * 4) {
-      down43 = cellsDown;
-      across43 = Math.round((cellsDown * 4) / 3);
+    body.dataset.controls = 'below';
+    var controlsHeight = controls.getBoundingClientRect().height;
+    var whole = fitArea(box.left, box.top, box.right, box.bottom, ratio, step, false);
+    if (!whole) return;
+    var above = fitArea(box.left, box.top, box.right, box.bottom - controlsHeight, ratio, step, true);
+    var area = whole;
+    var sideBar = (box.width - whole.width / ratio) / 2;
+    if (above && above.width === whole.width) {
+      area = above;
+      controls.style.top = (area.top + area.height) / ratio - box.top + 'px';
+      controls.style.width = '';
+    } else if (sideBar >= kSideBarCss) {
+      body.dataset.controls = 'beside';
+      controls.style.top = '';
+      controls.style.width = Math.floor(sideBar) + 'px';
     } else {
-      across43 = cellsAcross;
-      down43 = Math.round((cellsAcross * 3) / 4);
+      body.dataset.controls = 'over';
+      controls.style.top = '';
+      controls.style.width = '';
     }
-    var width = across43 * step;
-    var height = down43 * step;
-    var left = (stageLeft + Math.floor((cellsAcross - across43) / 2)) * step;
-    var top = (stageTop + Math.floor((cellsDown - down43) / 2)) * step;
-    var across = Math.max(1, Math.ceil(width / kWidth));
-    var down = Math.max(1, Math.ceil(height / kHeight));
-    if (canvas.width !== kWidth * across || canvas.height !== kHeight * down) {
-      canvas.width = kWidth * across;
-      canvas.height = kHeight * down;
-    }
-    canvas.style.width = width / ratio + 'px';
-    canvas.style.height = height / ratio + 'px';
-    canvas.style.left = (left - box.left * ratio) / ratio + 'px';
-    canvas.style.top = (top - box.top * ratio) / ratio + 'px';
-    paint();
+    // The panel at the end of a play takes the screen's place.
+    [canvas, panel].forEach(function (element) {
+      element.style.width = area.width / ratio + 'px';
+      element.style.height = area.height / ratio + 'px';
+      element.style.left = (area.left - box.left * ratio) / ratio + 'px';
+      element.style.top = (area.top - box.top * ratio) / ratio + 'px';
+    });
+    setCanvasSize(area.width, area.height);
   }
 
-  function paint() {
-    context.imageSmoothingEnabled = false;
-    context.drawImage(source, 0, 0, canvas.width, canvas.height);
+  // A new size clears the canvas; the program draws it again at once.
+  function setCanvasSize(width, height) {
+    if (width < 1 || height < 1) return;
+    if (canvas.width === width && canvas.height === height) return;
+    canvas.width = width;
+    canvas.height = height;
+    clearScreen();
+    if (playing) queueResize();
+  }
+
+  function queueResize() {
+    queue({ kind: kResize, flags: 0, code: '', text: '', width: canvas.width, height: canvas.height });
+  }
+
+  // At a pixel ratio the grid cannot meet, the browser's own rounding of the
+  // CSS size decides how many device pixels the canvas covers; where the
+  // browser tells that size, it is the one drawn. (Near the size the grid
+  // gives: an emulated pixel ratio can make the browser tell CSS pixels.)
+  function watchDeviceSize() {
+    try {
+      new ResizeObserver(function (entries) {
+        var size = entries[0].devicePixelContentBoxSize;
+        if (!size || !size[0] || exactStep(window.devicePixelRatio || 1)) return;
+        var width = size[0].inlineSize;
+        var height = size[0].blockSize;
+        if (Math.abs(width - canvas.width) <= 2 && Math.abs(height - canvas.height) <= 2) {
+          setCanvasSize(width, height);
+        }
+      }).observe(canvas, { box: 'device-pixel-content-box' });
+    } catch (e) {
+      // Not in this browser: the grid's size stands.
+    }
   }
 
   function clearScreen() {
-    sourceContext.fillStyle = '#000';
-    sourceContext.fillRect(0, 0, kWidth, kHeight);
-    paint();
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    delete body.dataset.shown;
   }
 
   function flagsOf(e) {
@@ -144,16 +209,32 @@ var orvokkiPage = (function () {
     }
   }
 
+  function queueKey(code, text, flags) {
+    queue({ kind: kKeyDown, flags: flags || 0, code: code, text: text || '' });
+  }
+
+  // The field again holds the answer as typed and the selected sentinel.
+  function resetField() {
+    typing.value = typed + kSentinel;
+    if (document.activeElement === typing) typing.setSelectionRange(typed.length, typing.value.length);
+  }
+
+  function forgetTyped() {
+    typed = '';
+    resetField();
+  }
+
   function onKeyDown(e) {
     if (!playing) return;
-    // Keys that build an input method's text reach the program as that text.
+    // Keys that build an input method's text, and a soft keyboard's keys,
+    // reach the program as the text they put into the field.
     if (e.isComposing || e.keyCode === 229) return;
     if (kLeftToBrowser[e.code] || e.metaKey) return;
+    var flags = flagsOf(e);
     if (kModifiers[e.code]) {
-      queue({ kind: kKeyDown, flags: flagsOf(e), code: e.code, text: '' });
+      queue({ kind: kKeyDown, flags: flags, code: e.code, text: '' });
       return;
     }
-    var flags = flagsOf(e);
     var ctrl = (flags & kCtrl) !== 0 && (flags & kAltGr) === 0;
     var alt = (flags & kAlt) !== 0;
     if (alt && !ctrl && (e.code === 'Enter' || e.code === 'NumpadEnter')) {
@@ -161,13 +242,34 @@ var orvokkiPage = (function () {
       if (!e.repeat) toggleFullscreen();
       return;
     }
+    // Shift+Tab gives the keys to the page: the focus goes to its buttons.
+    if (e.code === 'Tab' && e.shiftKey && !ctrl && !alt && document.activeElement === typing) {
+      e.preventDefault();
+      queue({ kind: kFocusLost, flags: 0, code: '', text: '' });
+      fullscreen.focus();
+      return;
+    }
+    if (document.activeElement !== typing && document.activeElement !== body &&
+        document.activeElement !== null) {
+      return;  // the page's buttons have the keys
+    }
     var character = isOneCharacter(e.key) ? e.key : '';
     // Ctrl with a digit or a sign gives the program nothing; the browser keeps
     // it (zoom and the like).
     if (ctrl && character && !/^Key[A-Z]$/.test(e.code)) return;
     // A dead key's character comes later, as text input into the field.
     if (e.key !== 'Dead') e.preventDefault();
-    queue({ kind: kKeyDown, flags: flags, code: e.code, text: character });
+    queueKey(e.code, character, flags);
+    // The field follows the answer, for an input method that reads it.
+    if (e.code === 'Enter' || e.code === 'NumpadEnter' || e.code === 'Escape') {
+      forgetTyped();
+    } else if (e.code === 'Backspace') {
+      typed = Array.from(typed).slice(0, -1).join('');
+      resetField();
+    } else if (character && !ctrl && !alt) {
+      typed += character;
+      resetField();
+    }
   }
 
   function onKeyUp(e) {
@@ -177,15 +279,38 @@ var orvokkiPage = (function () {
     }
   }
 
-  // Text that came into the field by itself, not from a key press the page
-  // has already handled: every character of it is typed.
+  // What came into the field by itself, not from a key press the page has
+  // already handled (an input method's text, a dead key's character, a soft
+  // keyboard's typing and its word replacements): the field's new text
+  // against the old is erased and typed, from where the two part.
   function takeTyped() {
-    var text = typing.value;
-    typing.value = '';
-    if (!playing) return;
-    Array.from(text).forEach(function (character) {
-      queue({ kind: kText, flags: 0, code: '', text: character });
+    var now = typing.value;
+    var sentinelAt = now.lastIndexOf(kSentinel);
+    var sentinelGone = sentinelAt < 0;
+    if (!sentinelGone) now = now.slice(0, sentinelAt) + now.slice(sentinelAt + 1);
+    if (!playing) {
+      forgetTyped();
+      return;
+    }
+    var before = Array.from(typed);
+    var after = Array.from(now);
+    var same = 0;
+    while (same < before.length && same < after.length && before[same] === after[same]) ++same;
+    var erase = before.length - same;
+    // Backspace with the sentinel selected takes only the sentinel.
+    if (sentinelGone && erase === 0 && after.length === before.length && before.length > 0) erase = 1;
+    for (var i = 0; i < erase; ++i) queueKey('Backspace', '');
+    typed = before.slice(0, before.length - erase).join('');
+    after.slice(same).forEach(function (character) {
+      if (character === '\n' || character === '\r') {
+        queueKey('Enter', '');
+        typed = '';
+      } else {
+        queue({ kind: kText, flags: 0, code: '', text: character });
+        typed += character;
+      }
     });
+    resetField();
   }
 
   function onInput(e) {
@@ -200,10 +325,14 @@ var orvokkiPage = (function () {
   function toggleFullscreen() {
     if (document.fullscreenElement) {
       document.exitFullscreen();
-    } else if (stage.requestFullscreen) {
-      stage.requestFullscreen().catch(function () {});
+    } else if (document.documentElement.requestFullscreen) {
+      document.documentElement.requestFullscreen().catch(function () {});
     }
     focusTyping();
+  }
+
+  function noteKeys() {
+    body.dataset.keys = playing && document.activeElement === typing ? 'game' : 'page';
   }
 
   function start() {
@@ -211,28 +340,65 @@ var orvokkiPage = (function () {
     delete body.dataset.end;
     panel.hidden = true;
     canvas.hidden = false;
+    storyText.textContent = '';
     playing = true;
     setState('playing');
     layout();
+    // The program's host is new: it learns the size first.
+    queueResize();
+    forgetTyped();
     focusTyping();
+    noteKeys();
     Module.ccall('orvokki_play', null, [], [], { async: true });
   }
 
+  // An on-screen key: pressed without taking the focus from the field, so
+  // that a soft keyboard stays open.
+  function onScreenKey(button, press) {
+    button.addEventListener('pointerdown', function (e) {
+      e.preventDefault();
+    });
+    button.addEventListener('click', function () {
+      if (!playing) return;
+      press();
+      focusTyping();
+    });
+  }
+  onScreenKey(keyEsc, function () {
+    queueKey('Escape', '');
+    forgetTyped();
+  });
+  onScreenKey(keyEnd, function () {
+    queueKey('Pause', '', kCtrl);
+  });
+
   typing.addEventListener('input', onInput);
   typing.addEventListener('compositionend', takeTyped);
+  typing.addEventListener('focus', function () {
+    resetField();
+  });
   window.addEventListener('keydown', onKeyDown, true);
   window.addEventListener('keyup', onKeyUp, true);
   window.addEventListener('blur', function () {
     if (playing) queue({ kind: kFocusLost, flags: 0, code: '', text: '' });
   });
+  document.addEventListener('focusin', noteKeys);
+  document.addEventListener('focusout', function () {
+    // The focus is on its way; where it lands is known after this event.
+    queueMicrotask(noteKeys);
+  });
   stage.addEventListener('pointerdown', function (e) {
+    if (e.pointerType === 'touch' || e.pointerType === 'pen') body.dataset.touch = '';
     if (!playing) return;
     e.preventDefault();
     focusTyping();
   });
+  if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) body.dataset.touch = '';
   fullscreen.addEventListener('click', toggleFullscreen);
   again.addEventListener('click', start);
   new ResizeObserver(layout).observe(stage);
+  new ResizeObserver(layout).observe(controls);
+  watchDeviceSize();
   window.addEventListener('resize', layout);
   // A new pixel ratio (the window moved to another monitor, or zoomed) needs a
   // new layout even when the stage keeps its size in CSS pixels; the query
@@ -256,31 +422,31 @@ var orvokkiPage = (function () {
     again.hidden = true;
     panel.hidden = false;
     setState('failed');
+    noteKeys();
   };
 
   return {
-    setPalette: function (rgb) {
-      palette = rgb;
-    },
     enter: function () {
       clearScreen();
     },
-    // Draws the program's 640 x 350 colour indices.
-    show: function (pixels) {
-      var data = image.data;
-      for (var i = 0, j = 0; i < pixels.length; ++i, j += 4) {
-        var p = pixels[i] * 3;
-        data[j] = palette[p];
-        data[j + 1] = palette[p + 1];
-        data[j + 2] = palette[p + 2];
-        data[j + 3] = 255;
-      }
-      sourceContext.putImageData(image, 0, 0);
-      paint();
+    // Shows the program's picture of the screen, drawn at the canvas's size;
+    // one drawn for a size the canvas no longer has is left, as a new one is
+    // on its way.
+    show: function (rgba, width, height) {
+      if (width !== canvas.width || height !== canvas.height) return;
+      context.putImageData(new ImageData(rgba, width, height), 0, 0);
       body.dataset.shows = String(++shows);
+      body.dataset.shown = width + 'x' + height;
     },
-    describe: function (text) {
-      canvas.setAttribute('aria-label', text);
+    // The story's new text for the screen reader: at a wait it takes the
+    // place of the last wait's, and what follows within a wait (the answer
+    // given) is added after it.
+    announce: function (text, atWait) {
+      if (atWait) storyText.textContent = '';
+      if (text === '') return;
+      var part = document.createElement('span');
+      part.textContent = text;
+      storyText.appendChild(part);
     },
     takeEvent: function () {
       return events.shift();
@@ -301,7 +467,7 @@ var orvokkiPage = (function () {
       wakeUp = null;
       clearScreen();
       canvas.hidden = true;
-      canvas.removeAttribute('aria-label');
+      forgetTyped();
       if (document.fullscreenElement) document.exitFullscreen();
     },
     finished: function (how, text) {
@@ -318,6 +484,7 @@ var orvokkiPage = (function () {
       body.dataset.end = endings[how];
       setState('ended');
       again.focus();
+      noteKeys();
     },
   };
 })();

@@ -1,87 +1,47 @@
-// Plays the browser build in headless Chromium and checks it against the
-// replay tool: after each group of keys the canvas must show, pixel for pixel,
-// what orvokki-replay --png draws for the same keys. What the browser then
-// shows of the canvas, scaled into the 4:3 area, is checked on screenshots in
-// device pixels (at two pixel ratios and several window shapes) by the window
-// tests' screenshot check: every screen pixel in its colour, sharp, with even
-// rows and columns. Also checks that a waiting page schedules nothing, the
-// geometry of the 4:3 area, and that the ends of a play offer a fresh one.
+// Plays the browser build and checks what it shows: the canvas holds, pixel
+// for pixel, the shared scaler's picture of the screen the story shows for the
+// same keys, drawn at the canvas's size in device pixels, and the display
+// shows exactly that canvas (screenshots of the 4:3 area, also judged by the
+// window tests' screenshot check), in headless Chromium, in Firefox (through
+// its Marionette protocol) and in a WebKitGTK window, at several window sizes.
+// Also checks that a waiting page schedules nothing, the geometry of the 4:3
+// area, and that the ends of a play offer a fresh one; prints what an idle
+// page costs beside a blank page.
 //
-// Usage: node page-test.mjs WEB_DIR REPLAY_BINARY ROAD_BINARY SHOT_CHECK_BINARY
-import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+// Usage: node page-test.mjs WEB_DIR REPLAY_BINARY ROAD_BINARY SHOT_CHECK_BINARY SCALED_CHECK_BINARY
+// Firefox and WebKit run under the X server of DISPLAY.
+import { rmSync } from 'node:fs';
+import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
+import { Firefox } from './firefox.mjs';
+import {
+  check, expectScaled, expectShown, failed, findOnPath, replayEnd, road, serve, setTools, sleep,
+  until, work,
+} from './harness.mjs';
+import { WebKit } from './webkit.mjs';
 
-const [webDir, replayBinary, roadBinary, shotCheckBinary] = process.argv.slice(2);
-if (!webDir || !replayBinary || !roadBinary || !shotCheckBinary) {
-  console.error('usage: node page-test.mjs WEB_DIR REPLAY_BINARY ROAD_BINARY SHOT_CHECK_BINARY');
+const [webDir, replay, roadBinary, shotCheck, scaledCheck] = process.argv.slice(2);
+if (!scaledCheck) {
+  console.error('usage: node page-test.mjs WEB_DIR REPLAY_BINARY ROAD_BINARY SHOT_CHECK_BINARY ' +
+                'SCALED_CHECK_BINARY');
   process.exit(2);
 }
+setTools({ replay, road: roadBinary, shotCheck, scaledCheck });
 
-const work = mkdtempSync(path.join(tmpdir(), 'orvokki-web-'));
-let failures = 0;
+// Window sizes for what the display shows: the small ones where each engine
+// used to blend one-pixel strokes its own way, and wide and tall ones.
+const kWindowSizes = [
+  { width: 1024, height: 768 }, { width: 640, height: 480 },
+  { width: 1280, height: 720 }, { width: 1000, height: 900 },
+];
 
-function check(condition, what) {
-  if (condition) {
-    console.log(`ok - ${what}`);
-  } else {
-    failures += 1;
-    console.log(`FAIL - ${what}`);
-  }
-}
-
-function findOnPath(names) {
-  for (const dir of (process.env.PATH || '').split(':')) {
-    for (const name of names) {
-      const candidate = path.join(dir, name);
-      try {
-        execFileSync('test', ['-x', candidate]);
-        return candidate;
-      } catch {
-        // not here
-      }
-    }
-  }
-  throw new Error(`none of ${names.join(', ')} is on PATH`);
-}
-
-// A plain web server for the page, on a free port of the loopback interface.
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1'], {
-      cwd: dir,
-      stdio: ['ignore', 'pipe', 'pipe'],
-    });
-    let seen = '';
-    server.stdout.on('data', (chunk) => {
-      seen += chunk;
-      const m = /port (\d+)/.exec(seen);
-      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
-    });
-    server.on('exit', (code) => reject(new Error(`the web server ended (${code})`)));
-  });
-}
-
-// A whole road of the story's tests (tests/Roads.h, printed by orvokki-road).
-function road(name) {
-  return execFileSync(roadBinary, [name], { encoding: 'utf8' });
-}
-
-// How the replay tool says the play ended after `keys`: finished, waiting, break ...
-function replayEnd(keys) {
-  const out = execFileSync(replayBinary, [keys], { encoding: 'utf8' });
-  const m = /^end: (\w+)/m.exec(out);
-  return m ? m[1] : out;
-}
-
-// The replay tool's picture of the screen after `keys`, as base64 PNG.
-function replayPng(keys) {
-  const file = path.join(work, 'replay.png');
-  execFileSync(replayBinary, ['--png', file, keys], { stdio: ['ignore', 'ignore', 'inherit'] });
-  return readFileSync(file).toString('base64');
-}
+// The page is at rest at a wait, its canvas drawn at the canvas's size.
+const kSettledExpression =
+  "(() => { const c = document.getElementById('screen'); const d = document.body.dataset; " +
+  "return ['ended', 'failed'].includes(d.state) || " +
+  "(d.state === 'waiting' && d.shown === c.width + 'x' + c.height); })()";
 
 // Counts what page scripts schedule: frames, timers and idle callbacks.
 function countScheduling() {
@@ -101,62 +61,125 @@ function countScheduling() {
   wrap('requestIdleCallback', 'idle');
 }
 
-// Compares every pixel of the visible canvas with the replay's 640 x 350
-// picture: each screen pixel must be one uniform block of canvas pixels.
-async function compareScreen(page, keys) {
-  const png = replayPng(keys);
-  return page.evaluate(async (data) => {
-    const blob = await (await fetch(`data:image/png;base64,${data}`)).blob();
-    const bitmap = await createImageBitmap(blob);
-    const expectedCanvas = document.createElement('canvas');
-    expectedCanvas.width = bitmap.width;
-    expectedCanvas.height = bitmap.height;
-    const ex = expectedCanvas.getContext('2d');
-    ex.drawImage(bitmap, 0, 0);
-    const expected = ex.getImageData(0, 0, bitmap.width, bitmap.height).data;
-    const canvas = document.getElementById('screen');
-    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    const across = canvas.width / 640;
-    const down = canvas.height / 350;
-    if (!Number.isInteger(across) || !Number.isInteger(down)) {
-      return { mismatches: -1, note: `canvas ${canvas.width} x ${canvas.height}` };
-    }
-    let mismatches = 0;
-    let first = '';
-    for (let y = 0; y < canvas.height; ++y) {
-      for (let x = 0; x < canvas.width; ++x) {
-        const s = (y * canvas.width + x) * 4;
-        const e = (Math.floor(y / down) * 640 + Math.floor(x / across)) * 4;
-        if (shown[s] !== expected[e] || shown[s + 1] !== expected[e + 1] ||
-            shown[s + 2] !== expected[e + 2]) {
-          if (mismatches === 0) {
-            first = `canvas (${x}, ${y}) is ${shown.slice(s, s + 3)}, ` +
-                    `screen (${Math.floor(x / across)}, ${Math.floor(y / down)}) is ` +
-                    `${expected.slice(e, e + 3)}`;
-          }
-          mismatches += 1;
-        }
+// One engine behind the same few calls: Chromium through Playwright here,
+// Firefox and WebKit through their own drivers.
+class ChromiumPage {
+  constructor(page) {
+    this.page = page;
+  }
+  evaluate(expression) {
+    return this.page.evaluate(expression);
+  }
+  goto(url) {
+    return this.page.goto(url);
+  }
+  setViewport(width, height) {
+    return this.page.setViewportSize({ width, height });
+  }
+  // Playwright knows the keys of a US layout; ä is sent as the key where a
+  // Finnish layout has it, with its character.
+  async press(keys) {
+    for (const key of keys) {
+      if (key === 'ä') {
+        const cdp = await this.page.context().newCDPSession(this.page);
+        const event = { key: 'ä', code: 'Quote', text: 'ä', windowsVirtualKeyCode: 222 };
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...event });
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
+        await cdp.detach();
+      } else {
+        await this.page.keyboard.press(key);
       }
     }
-    return { mismatches, note: first };
-  }, png);
+  }
+  async shootCanvas() {
+    const box = await this.page.evaluate(() => {
+      const r = document.getElementById('screen').getBoundingClientRect();
+      return { x: r.x, y: r.y, width: r.width, height: r.height };
+    });
+    return this.page.screenshot({ clip: box, scale: 'device' });
+  }
 }
 
-async function expectScreen(page, keys, what) {
-  const result = await compareScreen(page, keys);
-  check(result.mismatches === 0, `${what}: canvas matches the replay` +
-        (result.mismatches === 0 ? '' : ` (${result.mismatches} pixels differ; ${result.note})`));
+async function settled(driver) {
+  await until(() => driver.evaluate(kSettledExpression), 'the page to wait');
+}
+
+// Presses keys one at a time, each taken by the program before the next.
+async function pressEach(driver, keys) {
+  for (const key of keys) {
+    const before = Number(await driver.evaluate('document.body.dataset.waits'));
+    await driver.press([key]);
+    await until(async () => Number(await driver.evaluate('document.body.dataset.waits')) > before,
+                `the program to take ${key}`);
+    await settled(driver);
+  }
+}
+
+// The title screen and a cover name typed with real key presses (ä, an
+// erased letter, an answer erased by Esc), at each window size: the display
+// shows the scaler's own picture at the 4:3 area's size.
+async function checkDisplay(name, driver, url, shootCanvas) {
+  await driver.setViewport(kWindowSizes[0].width, kWindowSizes[0].height);
+  await driver.goto(url);
+  await settled(driver);
+  const steps = [
+    { keys: [], script: '', text: '', what: 'title screen' },
+    { keys: ['Enter', 'x', 'Backspace', 'q', 'Escape', 'M', 'ä'], script: '\nx{bs}q{esc}Mä',
+      text: '\nMä', what: 'cover name typed' },
+  ];
+  for (const step of steps) {
+    await pressEach(driver, step.keys);
+    for (const size of kWindowSizes) {
+      await driver.setViewport(size.width, size.height);
+      await until(async () => {
+        const [w, h] = await driver.evaluate('[innerWidth, innerHeight]');
+        return w === size.width && h === size.height;
+      }, 'the new window size');
+      await sleep(200);
+      await settled(driver);
+      const ratio = await driver.evaluate('window.devicePixelRatio');
+      expectShown(await shootCanvas(), step.script, step.text,
+                  `${name}, ${size.width} x ${size.height} at ratio ${ratio}, ${step.what}`);
+    }
+  }
+}
+
+async function checkFirefox(url) {
+  const firefox = await Firefox.launch(findOnPath(['firefox-esr', 'firefox']));
+  try {
+    await checkDisplay('Firefox', firefox, url, () => firefox.shootElement('#screen'));
+  } finally {
+    await firefox.close();
+  }
+}
+
+async function checkWebKit(url) {
+  const webkit = await WebKit.launch();
+  try {
+    await checkDisplay('WebKit', webkit, url, async () => {
+      const box = await webkit.evaluate(
+        "(() => { const r = document.getElementById('screen').getBoundingClientRect(); " +
+        'const k = devicePixelRatio; return { x: Math.round(r.x * k), y: Math.round(r.y * k), ' +
+        'width: Math.round(r.width * k), height: Math.round(r.height * k) }; })()');
+      return webkit.shootBox(box);
+    });
+  } finally {
+    await webkit.close();
+  }
+}
+
+// The canvas's own pixels, as a PNG.
+async function canvasPng(page) {
+  const data = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+  return Buffer.from(data.split(',')[1], 'base64');
+}
+
+async function expectCanvas(page, script, what) {
+  expectScaled(await canvasPng(page), script, `${what}: the canvas`);
 }
 
 const state = (page) => page.evaluate(() => ({ ...document.body.dataset }));
-
-// After a key the program runs to its next wait before the page takes the
-// next event; this waits until the page is idle again (or the play is over).
-// The bound only tells a hang from a busy machine.
-async function settle(page) {
-  await page.waitForFunction(() => ['waiting', 'ended', 'failed'].includes(document.body.dataset.state),
-                             null, { timeout: 30000 });
-}
+const settle = (page) => settled(new ChromiumPage(page));
 
 async function typeKeys(page, steps) {
   for (const step of steps) {
@@ -166,8 +189,9 @@ async function typeKeys(page, steps) {
   }
 }
 
-// The 4:3 area: centred in the stage, as large as fits, and the canvas a whole
-// multiple of the screen at least as large as the area in device pixels.
+// The 4:3 area: as large as fits, centred across, centred down in a wide
+// window and at the top of a tall one (the page's controls below it), and the
+// canvas exactly as many pixels as the area has device pixels.
 async function checkGeometry(page, what) {
   const g = await page.evaluate(() => {
     const canvas = document.getElementById('screen');
@@ -181,103 +205,64 @@ async function checkGeometry(page, what) {
   const fitsHeight = Math.abs(g.area.h - g.stage.h) <= 1;
   check(Math.abs(g.area.w * 3 - g.area.h * 4) <= 4, `${what}: the screen is 4:3 (${g.area.w} x ${g.area.h})`);
   check(fitsWidth || fitsHeight, `${what}: the 4:3 area fills the stage in one direction`);
+  const tall = g.stage.w * 3 < g.stage.h * 4;
   check(Math.abs(g.area.x - g.stage.x - (g.stage.w - g.area.w) / 2) <= 1 &&
-        Math.abs(g.area.y - g.stage.y - (g.stage.h - g.area.h) / 2) <= 1,
-        `${what}: the 4:3 area is centred`);
-  check(g.backing.w % 640 === 0 && g.backing.h % 350 === 0 &&
-        g.backing.w >= Math.floor(g.area.w * g.ratio) && g.backing.h >= Math.floor(g.area.h * g.ratio) &&
-        g.backing.w - 640 < Math.ceil(g.area.w * g.ratio) && g.backing.h - 350 < Math.ceil(g.area.h * g.ratio),
-        `${what}: the canvas (${g.backing.w} x ${g.backing.h}) is the smallest whole multiple ` +
-        'that covers the area');
+        Math.abs(g.area.y - g.stage.y - (tall ? 0 : (g.stage.h - g.area.h) / 2)) <= 1,
+        `${what}: the 4:3 area is centred across and ${tall ? 'at the top' : 'centred down'}`);
+  check(g.backing.w === Math.round(g.area.w * g.ratio) && g.backing.h === Math.round(g.area.h * g.ratio),
+        `${what}: the canvas (${g.backing.w} x ${g.backing.h}) has one pixel to each device pixel`);
 }
 
-// The part of a PNG from (x, y), w x h pixels, as a PNG, cut by `cutter` (a
-// blank page of its own).
-async function cutPng(cutter, png, x, y, w, h) {
-  const data = await cutter.evaluate(async ({ base64, x, y, w, h }) => {
-    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-    const canvas = document.createElement('canvas');
-    canvas.width = w;
-    canvas.height = h;
-    canvas.getContext('2d').drawImage(bitmap, x, y, w, h, 0, 0, w, h);
-    return canvas.toDataURL('image/png').split(',')[1];
-  }, { base64: png.toString('base64'), x, y, w, h });
-  return Buffer.from(data, 'base64');
-}
-
-// What the display shows: a screenshot of the viewport in device pixels, cut
-// to the canvas's box (the 4:3 area), judged by the screenshot check against
-// the screen the story shows after `keys` (UTF-8, "\n" being Enter).
-async function expectShown(page, cutter, keys, what) {
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-  const box = await page.evaluate(() => {
-    const r = document.getElementById('screen').getBoundingClientRect();
-    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, ratio: window.devicePixelRatio };
-  });
-  const [x0, y0, x1, y1] = [box.left, box.top, box.right, box.bottom].map((v) => Math.round(v * box.ratio));
-  const shot = await cutPng(cutter, await page.screenshot(), x0, y0, x1 - x0, y1 - y0);
-  const file = path.join(work, 'shown.png');
-  writeFileSync(file, shot);
-  let report;
-  let sharp = true;
-  try {
-    report = execFileSync(shotCheckBinary, ['--area', file, keys], { encoding: 'utf8' });
-  } catch (e) {
-    if (e.status !== 1) throw e;
-    report = e.stdout;
-    sharp = false;
-  }
-  const where = `area (${box.left * box.ratio}, ${box.top * box.ratio}) to ` +
-                `(${box.right * box.ratio}, ${box.bottom * box.ratio}) in device pixels`;
-  check(sharp, `${what}: the display shows the screen sharp and even (${where}; ` +
-        `${report.trim().split('\n').join('; ')})`);
-}
-
-// The screen as displayed, at pixel ratios 1 and 2 in window shapes whose
-// 4:3 areas fall on whole and on half pixels, wide and tall.
-async function checkDisplay(browser, url) {
-  const cutter = await (await browser.newContext()).newPage();
-  const sizes = [{ width: 1280, height: 720 }, { width: 1000, height: 900 }, { width: 1366, height: 768 }];
-  for (const deviceScaleFactor of [1, 2]) {
-    const context = await browser.newContext({ viewport: sizes[0], deviceScaleFactor });
-    try {
-      const page = await context.newPage();
-      await page.goto(url);
-      await settle(page);
-      for (const [keys, typed] of [['', []], ['\nMä', [{ press: 'Enter' }, { type: 'Mä' }]]]) {
-        await typeKeys(page, typed);
-        for (const size of sizes) {
-          await page.setViewportSize(size);
-          await expectShown(page, cutter, keys, `${size.width} x ${size.height} at ratio ${deviceScaleFactor}, ` +
-                            (keys ? 'cover name being typed' : 'title screen'));
-        }
-      }
-    } finally {
-      await context.close();
-    }
-  }
-}
-
-async function main() {
-  const { server, url } = await serve(webDir);
-  const profile = mkdtempSync(path.join(tmpdir(), 'orvokki-chromium-'));
-  const browserOptions = {
-    executablePath: findOnPath(['chromium', 'chromium-browser']),
-    headless: true,
-    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+// What the renderers of the page and of a blank page beside it spend in the
+// same 10 s, the page waiting at the title: a figure, not a check.
+async function measureIdle(context, page) {
+  const blank = await context.newPage();
+  await blank.goto('about:blank');
+  const sessions = [await context.newCDPSession(page), await context.newCDPSession(blank)];
+  const metrics = async (cdp) => {
+    const all = (await cdp.send('Performance.getMetrics')).metrics;
+    const get = (name) => all.find((m) => m.name === name).value;
+    return { tasks: get('TaskDuration'), script: get('ScriptDuration') };
   };
+  for (const cdp of sessions) await cdp.send('Performance.enable');
+  const before = await Promise.all(sessions.map(metrics));
+  await sleep(10000);
+  const after = await Promise.all(sessions.map(metrics));
+  const names = ['the page', 'about:blank'];
+  const parts = after.map((a, i) => {
+    const tasks = a.tasks - before[i].tasks;
+    return `${names[i]} ${(tasks * 1000).toFixed(1)} ms of tasks (${(tasks / 10 * 100).toFixed(2)} % of one core), ` +
+           `script ${((a.script - before[i].script) * 1000).toFixed(1)} ms`;
+  });
+  console.log(`# idle 10 s at the title, side by side: ${parts.join('; ')}`);
+  for (const cdp of sessions) await cdp.detach();
+  await blank.close();
+}
+
+async function checkChromium(url, browserOptions) {
+  const browser = await chromium.launch(browserOptions);
+  try {
+    for (const deviceScaleFactor of [1, 2]) {
+      const context = await browser.newContext({ viewport: kWindowSizes[0], deviceScaleFactor });
+      try {
+        const page = new ChromiumPage(await context.newPage());
+        await checkDisplay('Chromium', page, url, () => page.shootCanvas());
+      } finally {
+        await context.close();
+      }
+    }
+  } finally {
+    await browser.close();
+  }
+}
+
+async function checkPlay(url, browserOptions) {
+  const profile = mkdtempSync(path.join(tmpdir(), 'orvokki-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     ...browserOptions,
     viewport: { width: 1280, height: 720 },
   });
-  let browser;
   try {
-    // Plays in contexts of their own, one for each pixel ratio.
-    browser = await chromium.launch(browserOptions);
-    await checkDisplay(browser, url);
-
     const page = context.pages()[0] || (await context.newPage());
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
@@ -288,7 +273,7 @@ async function main() {
     await settle(page);
     console.log(`# load to title screen: ${Date.now() - started} ms`);
     check((await state(page)).state === 'waiting', 'the page loads and waits at the title screen');
-    await expectScreen(page, '', 'title screen');
+    await expectCanvas(page, '', 'title screen');
     await checkGeometry(page, 'wide window');
 
     // Idle: nothing scheduled, nothing redrawn, also after a key that gives
@@ -306,21 +291,8 @@ async function main() {
           `a waiting page schedules no frames or timers (${JSON.stringify(scheduled)})`);
     const after = await state(page);
     check(after.shows === before.shows, 'Shift alone neither ends the wait nor redraws the screen');
-    await expectScreen(page, '', 'title screen after Shift');
 
-    // A figure for the benchmarks, not a check: what the renderer spent on
-    // tasks and on script in 10 s of waiting at the title.
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Performance.enable');
-    const metric = async (name) =>
-      (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
-    const [tasks0, script0] = [await metric('TaskDuration'), await metric('ScriptDuration')];
-    await page.waitForTimeout(10000);
-    const [tasks1, script1] = [await metric('TaskDuration'), await metric('ScriptDuration')];
-    await cdp.detach();
-    console.log(`# idle 10 s at the title: renderer tasks ${((tasks1 - tasks0) * 1000).toFixed(1)} ms` +
-                ` (${((tasks1 - tasks0) / 10 * 100).toFixed(2)} % of one core),` +
-                ` script ${((script1 - script0) * 1000).toFixed(1)} ms`);
+    await measureIdle(context, page);
 
     // The cover name: ä and ö come as text input (the test driver sends
     // characters outside the US layout that way), letters as key events; Tab
@@ -330,9 +302,9 @@ async function main() {
                           { press: 'ArrowLeft' }, { type: 'å' }]);
     const focus = await page.evaluate(() => document.activeElement && document.activeElement.id);
     check(focus === 'typing', `Tab stays in the page (focus on ${focus})`);
-    await expectScreen(page, '\nMä{tab}x{bs}{ctrl-c}ö{left}å', 'cover name being typed');
+    await expectCanvas(page, '\nMä{tab}x{bs}{ctrl-c}ö{left}å', 'cover name being typed');
     await typeKeys(page, [{ press: 'Enter' }]);
-    await expectScreen(page, '\nMä{tab}x{bs}{ctrl-c}ö{left}å\n', 'cover name given');
+    await expectCanvas(page, '\nMä{tab}x{bs}{ctrl-c}ö{left}å\n', 'cover name given');
 
     // The break key ends the play; the screen is gone and a fresh play is offered.
     await typeKeys(page, [{ press: 'Control+Pause' }]);
@@ -348,13 +320,14 @@ async function main() {
 
     await page.click('#again');
     await settle(page);
-    await expectScreen(page, '', 'a fresh play starts at the title screen');
+    await expectCanvas(page, '', 'a fresh play starts at the title screen');
 
     // A narrow window: the screen is laid out again for it.
     await page.setViewportSize({ width: 600, height: 900 });
-    await page.waitForFunction(() => document.getElementById('screen').width === 640);
+    await until(() => page.evaluate(() => document.getElementById('screen').width === 600), 'the new layout');
+    await settle(page);
     await checkGeometry(page, 'tall window');
-    await expectScreen(page, '', 'title screen in a tall window');
+    await expectCanvas(page, '', 'title screen in a tall window');
 
     // A whole road to the closing screen: the page ends where the replay does.
     const keys = road('kDeathInTheShaft');
@@ -363,7 +336,7 @@ async function main() {
       await page.keyboard.press(ch === '\n' ? 'Enter' : ch);
       await settle(page);
     }
-    await expectScreen(page, allButLast, 'the last screen of the road to the death in the shaft');
+    await expectCanvas(page, allButLast, 'the last screen of the road to the death in the shaft');
     await typeKeys(page, [{ press: keys.slice(-1) === '\n' ? 'Enter' : keys.slice(-1) }]);
     s = await state(page);
     const replayEnding = replayEnd(keys);
@@ -375,19 +348,39 @@ async function main() {
     if (pageEnding === 'closing') {
       await page.click('#again');
       await settle(page);
-      await expectScreen(page, '', 'another play after the end');
+      await expectCanvas(page, '', 'another play after the end');
     }
 
     check(errors.length === 0, `no script errors (${errors.join('; ')})`);
   } finally {
     await context.close();
-    if (browser) await browser.close();
-    server.kill();
     rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+async function main() {
+  const { server, url } = await serve(webDir);
+  // Chromium's sandbox needs user namespaces that a root process in a
+  // container is not given; as any other user it stays on.
+  const sandbox = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+  const browserOptions = {
+    executablePath: findOnPath(['chromium', 'chromium-browser']),
+    headless: true,
+    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           ...sandbox],
+  };
+  try {
+    await checkPlay(url, browserOptions);
+    await checkChromium(url, browserOptions);
+    await checkFirefox(url);
+    await checkWebKit(url);
+  } finally {
+    server.kill();
     rmSync(work, { recursive: true, force: true });
   }
-  if (failures > 0) {
-    console.log(`${failures} check(s) failed`);
+  if (failed() > 0) {
+    console.log(`${failed()} check(s) failed`);
     process.exit(1);
   }
 }

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Builds the browser page, then plays it in headless Chromium against the
-# replay tool and, for what the display shows, the screenshot check
-# (page-test.mjs). Usage:
+# Builds the browser page, then plays it in headless Chromium, headless Firefox
+# and a WebKitGTK window, and judges what they show with the shared scaler's
+# own pictures and the screenshot check (page-test.mjs). Firefox and WebKit
+# get an X server of their own. Usage:
 #   run-web-test.sh SOURCE_DIR WEB_BUILD_DIR REPLAY_BINARY SHOT_CHECK_BINARY ROAD_BINARY
+#                   SCALED_CHECK_BINARY
 set -euo pipefail
 source_dir=$1
 build_dir=$2
 replay=$3
 shot_check=$4
 road=$5
+scaled_check=$6
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Debian's Emscripten runs its JavaScript tools on the machine's Node.js, which
@@ -27,4 +30,5 @@ for file in index.html orvokki.js orvokki.wasm; do
 done
 
 (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
-exec node "$here/page-test.mjs" "$build_dir/web" "$replay" "$road" "$shot_check"
+exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+  node "$here/page-test.mjs" "$build_dir/web" "$replay" "$road" "$shot_check" "$scaled_check"

@@ -1,0 +1,118 @@
+// What the page test's parts share: the checks' reporting, a web server for
+// the page, the story's roads, and the judges of what a browser shows.
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+export const work = mkdtempSync(path.join(tmpdir(), 'orvokki-web-'));
+let failures = 0;
+
+export function check(condition, what) {
+  if (condition) {
+    console.log(`ok - ${what}`);
+  } else {
+    failures += 1;
+    console.log(`FAIL - ${what}`);
+  }
+  return condition;
+}
+
+export const failed = () => failures;
+
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Polls `probe` until it gives a true value; the bound only tells a hang from
+// a busy machine.
+export async function until(probe, what, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await probe();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(50);
+  }
+}
+
+export function findOnPath(names) {
+  for (const dir of (process.env.PATH || '').split(':')) {
+    for (const name of names) {
+      const candidate = path.join(dir, name);
+      try {
+        execFileSync('test', ['-x', candidate]);
+        return candidate;
+      } catch {
+        // not here
+      }
+    }
+  }
+  throw new Error(`none of ${names.join(', ')} is on PATH`);
+}
+
+// A plain web server for the page, on a free port of the loopback interface.
+export function serve(dir) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1'], {
+      cwd: dir,
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
+    let seen = '';
+    server.stdout.on('data', (chunk) => {
+      seen += chunk;
+      const m = /port (\d+)/.exec(seen);
+      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
+    });
+    server.on('exit', (code) => reject(new Error(`the web server ended (${code})`)));
+  });
+}
+
+let tools = {};
+export function setTools(t) {
+  tools = t;
+}
+
+// A whole road of the story's tests (tests/Roads.h, printed by orvokki-road).
+export function road(name) {
+  return execFileSync(tools.road, [name], { encoding: 'utf8' });
+}
+
+// How the replay tool says the play ended after `keys`: finished, waiting, break ...
+export function replayEnd(keys) {
+  const out = execFileSync(tools.replay, [keys], { encoding: 'utf8' });
+  const m = /^end: (\w+)/m.exec(out);
+  return m ? m[1] : out;
+}
+
+function run(binary, args) {
+  try {
+    return { ok: true, report: execFileSync(binary, args, { encoding: 'utf8' }) };
+  } catch (e) {
+    if (e.status !== 1) throw e;
+    return { ok: false, report: e.stdout };
+  }
+}
+
+const oneLine = (text) => text.trim().split('\n').join('; ');
+
+// A picture of the canvas (its pixels, or what the display shows of it) is the
+// shared scaler's picture at that size of the screen after `script` (the
+// replay tool's key script).
+export function expectScaled(png, script, what) {
+  const file = path.join(work, 'canvas.png');
+  writeFileSync(file, png);
+  const { ok, report } = run(tools.scaledCheck, [file, script]);
+  return check(ok, `${what}: the scaler's picture (${oneLine(report)})`);
+}
+
+// A screenshot of the 4:3 area in device pixels is the scaler's own picture
+// of the screen after `script` and passes the screenshot check (`keys` the
+// same keys as UTF-8 text, "\n" being Enter): every screen pixel in its
+// colour, sharp, with even rows and columns.
+export function expectShown(png, script, keys, what) {
+  const file = path.join(work, 'shown.png');
+  writeFileSync(file, png);
+  const scaled = run(tools.scaledCheck, [file, script]);
+  check(scaled.ok, `${what}: the display shows the scaler's picture (${oneLine(scaled.report)})`);
+  const sharp = run(tools.shotCheck, ['--area', file, keys]);
+  check(sharp.ok, `${what}: the screenshot check passes (${oneLine(sharp.report)})`);
+}
