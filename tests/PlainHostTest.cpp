@@ -100,18 +100,13 @@ void expectNoControlBytes(const std::string& text) {
   }
 }
 
+// The title screen's six blank rows in a row are one empty line.
 const Lines kTitle = {
     "           Tervetuloa peliin O R V O K K I   4000X7ⁿ",
     "",
     "           Tämän pelin on suunnitellut ja toteuttanut",
     "",
-    "",
     "                          R&V-SOFTWARE",
-    "",
-    "",
-    "",
-    "",
-    "",
     "",
     "                        (paina näppäintä)",
     "[kuva: käsiase]",

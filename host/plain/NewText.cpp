@@ -36,19 +36,20 @@ std::u32string withoutPicture(std::u32string row) {
   return row;
 }
 
-// Collects lines. A blank row between text is one empty line of its own; blank
-// rows that nothing follows are held back, so that they are written only once
-// text comes after them (at this wait or, as rows still unread, at a later
-// one). The blank rows above the first text of a cleared screen are one empty
-// line after earlier text, and nothing at the very start.
+// Collects lines. Blank rows between text are one empty line, however many the
+// screen has (a screen reader says every empty line aloud, and one keeps the
+// paragraphs apart); blank rows that nothing follows are held back, so that
+// they are written only once text comes after them (at this wait or, as rows
+// still unread, at a later one). Above the first text of a cleared screen they
+// are one empty line after earlier text, and nothing at the very start.
 class LineCollector {
  public:
-  enum class Lead { eachRow, oneLine, none };
+  enum class Lead { oneLine, none };
 
   LineCollector(std::vector<std::u32string>& lines, Lead lead) : lines_(lines), lead_(lead) {}
   void add(std::u32string line) {
     if (line.empty()) {
-      ++blankPending_;
+      blankPending_ = true;
       return;
     }
     flushBlank();
@@ -56,18 +57,14 @@ class LineCollector {
   }
   // Text follows: the blank rows held back are written.
   void flushBlank() {
-    int blanks = blankPending_;
-    if (lines_.empty() && lead_ != Lead::eachRow) {
-      blanks = lead_ == Lead::oneLine ? std::min(blanks, 1) : 0;
-    }
-    for (int i = 0; i < blanks; ++i) lines_.emplace_back();
-    blankPending_ = 0;
+    if (blankPending_ && !(lines_.empty() && lead_ == Lead::none)) lines_.emplace_back();
+    blankPending_ = false;
   }
 
  private:
   std::vector<std::u32string>& lines_;
   Lead lead_;
-  int blankPending_ = 0;
+  bool blankPending_ = false;
 };
 
 }  // namespace
@@ -152,7 +149,7 @@ NewText newText(const ScreenText& seen, const ScreenText& now, CursorPlace curso
   const bool afterEarlierText =
       std::any_of(seen.begin(), seen.end(), [](const std::u32string& r) { return !isBlank(r); });
   using Lead = LineCollector::Lead;
-  const Lead lead = !afterEarlierText ? Lead::none : shift < 0 ? Lead::oneLine : Lead::eachRow;
+  const Lead lead = afterEarlierText ? Lead::oneLine : Lead::none;
   NewText result;
   LineCollector lines(result.lines, lead);
   auto describePictures = [&] {

@@ -40,10 +40,11 @@ struct NewText {
 // the screen was cleared and drawn again, however alike the two look.
 int continuationShift(const ScreenText& seen, const ScreenText& now, int cursorRow);
 
-// The text of `now` that `seen` does not hold. Each blank row between text is
-// one empty line; blank rows below the last text are left for a later wait to
-// write, should text come after them; above the first text of a cleared screen
-// they are one empty line (none when nothing was written before). Picture cells
+// The text of `now` that `seen` does not hold. Blank rows between text are one
+// empty line, however many there are; blank rows below the last text are left
+// for a later wait to write, should text come after them; above the first text
+// of a cleared screen they are one empty line (none when nothing was written
+// before). Picture cells
 // read as blanks, a row of picture alone gives no line, and each picture of
 // `pictures` is described once, on a line of its own before the first new row
 // that shows a picture (or first, when none does).
