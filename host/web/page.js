@@ -413,6 +413,10 @@ var orvokkiPage = (function () {
   }
   watchPixelRatio();
 
+  // The page's files are kept for playing with no network (sw.js). Browsers
+  // offer service workers on https and on the machine's own addresses only.
+  if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js').catch(function () {});
+
   Module.onRuntimeInitialized = start;
   Module.onAbort = function () {
     playing = false;

@@ -5,13 +5,16 @@
 // window tests' screenshot check), in headless Chromium, in Firefox (through
 // its Marionette protocol) and in a WebKitGTK window, at several window sizes.
 // Also checks that a waiting page schedules nothing, the geometry of the 4:3
-// area, and that the ends of a play offer a fresh one; prints what an idle
-// page costs beside a blank page.
+// area, and that the ends of a play offer a fresh one; that after one visit
+// the page plays with no network, and a new build replaces the old cache; that
+// the live region tells the story as `orvokki --plain` writes it, each wait's
+// text once; prints what an idle page costs beside a blank page.
 //
 // Usage: node page-test.mjs WEB_DIR REPLAY_BINARY ROAD_BINARY SHOT_CHECK_BINARY SCALED_CHECK_BINARY
+//          GAME_BINARY
 // Firefox and WebKit run under the X server of DISPLAY.
-import { rmSync } from 'node:fs';
-import { mkdtempSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
@@ -22,10 +25,10 @@ import {
 } from './harness.mjs';
 import { WebKit } from './webkit.mjs';
 
-const [webDir, replay, roadBinary, shotCheck, scaledCheck] = process.argv.slice(2);
-if (!scaledCheck) {
+const [webDir, replay, roadBinary, shotCheck, scaledCheck, game] = process.argv.slice(2);
+if (!game) {
   console.error('usage: node page-test.mjs WEB_DIR REPLAY_BINARY ROAD_BINARY SHOT_CHECK_BINARY ' +
-                'SCALED_CHECK_BINARY');
+                'SCALED_CHECK_BINARY GAME_BINARY');
   process.exit(2);
 }
 setTools({ replay, road: roadBinary, shotCheck, scaledCheck });
@@ -358,6 +361,121 @@ async function checkPlay(url, browserOptions) {
   }
 }
 
+// Records what the live region is given: every piece of text added to it.
+function recordAccount() {
+  window.orvokkiAccount = { pieces: [] };
+  const watch = () => {
+    const region = document.getElementById('story-text');
+    new MutationObserver((changes) => {
+      for (const change of changes) {
+        for (const node of change.addedNodes) window.orvokkiAccount.pieces.push(node.textContent);
+      }
+    }).observe(region, { childList: true });
+  };
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', watch);
+  else watch();
+}
+
+// The live region's text as the accessibility tree has it.
+async function liveRegionText(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const live = nodes.find((n) => (n.properties || []).some((p) => p.name === 'live' && p.value.value === 'polite'));
+  if (!live) return null;
+  let text = '';
+  const walk = (node) => {
+    if (node.role && node.role.value === 'StaticText' && node.name) text += node.name.value;
+    for (const id of node.childIds || []) if (byId.has(id)) walk(byId.get(id));
+  };
+  walk(live);
+  return text;
+}
+
+// The happy road from a visit before, with the network gone: the page comes
+// from its service worker's cache, and plays to the closing screen. The live
+// region meanwhile is told exactly what `orvokki --plain` writes for the road,
+// each wait's text once. Then a new build (another digest in the worker's
+// name) replaces the cache.
+async function checkOffline(browserOptions) {
+  const copy = path.join(work, 'page');
+  cpSync(webDir, copy, { recursive: true });
+  const { server, url } = await serve(copy);
+  const profile = mkdtempSync(path.join(tmpdir(), 'orvokki-offline-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    ...browserOptions,
+    viewport: { width: 1024, height: 768 },
+  });
+  try {
+    const page = context.pages()[0] || (await context.newPage());
+    await page.goto(url);
+    await settle(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await until(() => page.evaluate(() => navigator.serviceWorker.controller !== null),
+                'the service worker to take the page');
+    const firstCaches = await page.evaluate(() => caches.keys());
+    check(firstCaches.length === 1 && /^orvokki-[0-9a-f]{16}$/.test(firstCaches[0]),
+          `the page's files are cached under this build's name (${firstCaches.join(', ')})`);
+
+    await context.setOffline(true);
+    await page.addInitScript(recordAccount);
+    await page.reload();
+    await settle(page);
+    check((await state(page)).state === 'waiting', 'with no network the page loads again and waits');
+    const keys = road('kHappyEnding');
+    let read = 0;
+    const misread = [];
+    for (const ch of keys) {
+      await page.keyboard.press(ch === '\n' ? 'Enter' : ch);
+      await settle(page);
+      // After each answer the accessibility tree's live region holds the
+      // text the region was given for the new wait.
+      if (ch !== '\n' || (await state(page)).state !== 'waiting') continue;
+      const tree = await liveRegionText(page);
+      const held = await page.evaluate(() => document.getElementById('story-text').textContent);
+      read += 1;
+      if (tree !== held || held === '') misread.push(`${JSON.stringify(tree)} for ${JSON.stringify(held)}`);
+    }
+    check(read > 10 && misread.length === 0,
+          `the accessibility tree's live region reads the new text at each of ${read} waits ` +
+          `(${misread.slice(0, 2).join('; ')})`);
+    const s = await state(page);
+    check(s.state === 'ended' && s.end === 'closing',
+          `with no network the happy road plays to the closing screen (${s.state}, ${s.end})`);
+    // What the region was given, piece by piece, is the plain account of the
+    // road: every text once, in order, nothing again.
+    const pieces = await page.evaluate(() => window.orvokkiAccount.pieces);
+    const plain = execFileSync(game, ['--plain'], { input: keys, encoding: 'utf8' });
+    const told = pieces.join('');
+    const differs = [...told].findIndex((c, i) => c !== plain[i]);
+    check(told === plain, `the live region is told what orvokki --plain writes for the road ` +
+          `(${told.length} and ${plain.length} characters` +
+          (told === plain ? ')' : `; they part at ${differs}: ${JSON.stringify(told.slice(differs, differs + 60))} ` +
+                                  `for ${JSON.stringify(plain.slice(differs, differs + 60))})`));
+
+    // A new build: another name for the worker's cache.
+    await context.setOffline(false);
+    const worker = path.join(copy, 'sw.js');
+    const newName = 'orvokki-0123456789abcdef';
+    writeFileSync(worker, readFileSync(worker, 'utf8').replace(/orvokki-[0-9a-f]{16}/, newName));
+    await page.goto(url);
+    let names = [];
+    for (const end = Date.now() + 30000; Date.now() < end;) {
+      await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r && r.update()));
+      names = await page.evaluate(() => caches.keys());
+      if (names.length === 1 && names[0] === newName) break;
+      await sleep(200);
+    }
+    check(names.length === 1 && names[0] === newName,
+          `a new build's worker replaces the old cache with its own (${names.join(', ')})`);
+  } finally {
+    await context.close();
+    server.kill();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   const { server, url } = await serve(webDir);
   // Chromium's sandbox needs user namespaces that a root process in a
@@ -372,6 +490,7 @@ async function main() {
   };
   try {
     await checkPlay(url, browserOptions);
+    await checkOffline(browserOptions);
     await checkChromium(url, browserOptions);
     await checkFirefox(url);
     await checkWebKit(url);

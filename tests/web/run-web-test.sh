@@ -4,7 +4,7 @@
 # own pictures and the screenshot check (page-test.mjs). Firefox and WebKit
 # get an X server of their own. Usage:
 #   run-web-test.sh SOURCE_DIR WEB_BUILD_DIR REPLAY_BINARY SHOT_CHECK_BINARY ROAD_BINARY
-#                   SCALED_CHECK_BINARY
+#                   SCALED_CHECK_BINARY GAME_BINARY
 set -euo pipefail
 source_dir=$1
 build_dir=$2
@@ -12,6 +12,7 @@ replay=$3
 shot_check=$4
 road=$5
 scaled_check=$6
+game=$7
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Debian's Emscripten runs its JavaScript tools on the machine's Node.js, which
@@ -25,10 +26,12 @@ done
 
 emcmake cmake -S "$source_dir" -B "$build_dir" -DORVOKKI_WERROR=ON >/dev/null
 cmake --build "$build_dir" -j"$(nproc)"
-for file in index.html orvokki.js orvokki.wasm; do
+for file in index.html orvokki.js orvokki.wasm sw.js manifest.webmanifest icon-32.png icon-192.png \
+    icon-512.png; do
   [[ -s $build_dir/web/$file ]] || { echo "the page has no $file" >&2; exit 1; }
 done
 
 (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
 exec xvfb-run -a -s "-screen 0 1920x1080x24" \
-  node "$here/page-test.mjs" "$build_dir/web" "$replay" "$road" "$shot_check" "$scaled_check"
+  node "$here/page-test.mjs" "$build_dir/web" "$replay" "$road" "$shot_check" "$scaled_check" \
+  "$game"
