@@ -200,7 +200,8 @@ class Writer {
       for (std::size_t k = 0; k < alternatives.size(); ++k) {
         const Alternative& alternative = answer.alternatives[alternatives[k]];
         const Outcome& outcome = alternative.outcome;
-        id += (k ? "," : "") + std::to_string(alternatives[k]);
+        if (k) id += ',';
+        id += std::to_string(alternatives[k]);
         std::string line = conditionText(alternative.when);
         // Alternatives are tried in order: one without a condition after the
         // first takes what is left.
