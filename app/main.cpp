@@ -1,4 +1,8 @@
 // The orvokki program: plays the story once on the best display available.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -14,10 +18,40 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// A standard descriptor that was closed when the program started is taken at
+// once, before anything else can open a descriptor in its place (a pipe taken
+// for input would then be read as the input). It is /dev/null opened for
+// reading only: closed input reads as its end, and closed output fails to be
+// written, as it would have.
+void takeStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1) continue;
+    const int taken = open("/dev/null", O_RDONLY);
+    if (taken >= 0 && taken != fd) {
+      dup2(taken, fd);
+      close(taken);
+    }
+  }
+}
+
+// Ends the program by the signal, as if it had never been caught.
+int endBySignal(int signal) {
+  std::fflush(nullptr);
+  std::signal(signal, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  std::raise(signal);
+  return 128 + signal;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  takeStandardDescriptors();
   using namespace orvokki::app;
+  using orvokki::Host;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const ParseResult parsed = parseOptions(args);
   if (!parsed.error.empty()) {
@@ -45,7 +79,14 @@ int main(int argc, char** argv) {
       continue;
     }
     try {
-      return play(*host, stderr);
+      const int status = play(*host, stderr);
+      const Host::Ending ending = host->ending();
+      if (!ending.failure.empty()) {
+        std::fprintf(stderr, "orvokki: %s\n", ending.failure.c_str());
+        return 1;
+      }
+      if (ending.signal != 0) return endBySignal(ending.signal);
+      return status;
     } catch (const std::exception& e) {
       // play() has given the display back on the way out.
       std::fprintf(stderr, "orvokki: %s\n", e.what());
@@ -54,8 +95,9 @@ int main(int argc, char** argv) {
   }
   if (options.host == HostKind::automatic &&
       !(surroundings.stdinIsTerminal && surroundings.stdoutIsTerminal)) {
-    reasons += "; standard input and output are not a terminal to play in (--plain plays as "
-               "lines of text from a pipe)";
+    reasons +=
+        "; standard input and output are not a terminal to play in (--plain plays as "
+        "lines of text from a pipe)";
   }
   std::fprintf(stderr, "orvokki: %s\n", reasons.c_str());
   return 1;

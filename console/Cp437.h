@@ -58,7 +58,9 @@ constexpr std::optional<std::uint8_t> unicodeToCp437(char32_t c) {
 }
 
 // Decodes one UTF-8 character from `text` at `pos`, advancing `pos`; nullopt
-// for malformed input.
+// for malformed input: a byte that begins no character, a missing continuation
+// byte, a character written longer than it needs (C0 AF for '/'), a surrogate
+// half and anything beyond U+10FFFF.
 constexpr std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   int extra = 0;
@@ -83,6 +85,8 @@ constexpr std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t&
     if ((next & 0xC0) != 0x80) return std::nullopt;
     c = (c << 6) | (next & 0x3F);
   }
+  constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+  if (c < kShortest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
   pos += static_cast<std::size_t>(extra) + 1;
   return c;
 }

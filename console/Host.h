@@ -4,6 +4,7 @@
 // knows which host it runs on.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "console/Keystroke.h"
@@ -64,8 +65,22 @@ class Host {
 
   // Gives the display back as it was before the program started. Called once
   // at every end, normal or not; must be safe to call when the mode was never
-  // entered.
+  // entered. It always returns, also when a signal ended the play: it never
+  // raises a signal or ends the program itself. The program asks ending()
+  // afterwards and ends as that says.
   virtual void restore() = 0;
+
+  // How the program should end after a play this host ended, asked once the
+  // display is back.
+  struct Ending {
+    // The stop signal that ended the play (SIGTERM, SIGHUP, SIGINT), or 0:
+    // the program then ends by that signal, so that its parent learns why.
+    int signal = 0;
+    // Why the display could not go on (output that cannot be written), or
+    // empty: the program says so on standard error and ends with status 1.
+    std::string failure;
+  };
+  virtual Ending ending() const { return {}; }
 };
 
 }  // namespace orvokki

@@ -414,7 +414,7 @@ class PlainHostOnTerminal : public ::testing::Test {
   std::string seen_;
 };
 
-TEST_F(PlainHostOnTerminal, OneKeyGoesOnAtAKeyWaitAndLinesAreEditedByTheTerminal) {
+TEST_F(PlainHostOnTerminal, OneKeyGoesOnAtAKeyWaitAndTheLineShowsAsTheGameEditsIt) {
   GameState state;
   std::thread game([&] {
     auto host = makePlainHost(slave_, slave_);
@@ -427,19 +427,78 @@ TEST_F(PlainHostOnTerminal, OneKeyGoesOnAtAKeyWaitAndLinesAreEditedByTheTerminal
   ASSERT_TRUE(shows("Joten anna palaa "));
   type(
       "Bonf\x7f"
-      "d\r");  // the terminal's own erase
-  ASSERT_TRUE(shows("MITÄ teet? "));
+      "d\r");  // the Backspace key of most terminals
+  ASSERT_TRUE(shows("MITÄ teet? ")) << seen_;
   type("\x04");  // Ctrl+D at the start of a line: the end of input
   game.join();
 
   EXPECT_EQ(state.codeName, "Bond");
   EXPECT_EQ(state.answer(SceneId::briefing), "");
-  // The typed line is the terminal's own echo; the host adds nothing to it.
+  // The host shows the line as it changes: erased cells go back and blank.
   EXPECT_NE(seen_.find("Joten anna palaa Bonf\b \bd\r\n"), std::string::npos) << seen_;
   termios after{};
   ASSERT_EQ(tcgetattr(slave_, &after), 0);
   EXPECT_EQ(after.c_lflag, before_.c_lflag);
   EXPECT_EQ(after.c_iflag, before_.c_iflag);
+}
+
+// The keys of real terminals at the cover-name prompt: every key without a
+// character adds one blank, Backspace and Left erase, Esc clears, and nothing
+// of a sequence is ever typed. Each step's bytes are sent once the echo of the
+// step before has shown, so that a lone Esc is told from a sequence as a
+// player's would be.
+TEST_F(PlainHostOnTerminal, SpecialKeysAtAPromptFollowTheGamesRule) {
+  struct Step {
+    std::string_view bytes;
+    std::string_view echo;  // shown once the bytes have been taken
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::string codeName;
+  };
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"Esc clears, and a letter typed after it is a letter",
+       {{"abc", "abc"}, {"\x1b", "\b \b\b \b\b \b"}, {"x\r", "x\r\n"}},
+       "x"},
+      {"Backspace right after F9 erases its blank",
+       {{"\x1b[20~\x7f"
+         "A\r",
+         "A\r\n"}},
+       "A"},
+      {"Ctrl+Left and Alt+Left are keys of their own",
+       {{"a\x1b[1;5D\x1b[1;3D\r", "a  \r\n"}},
+       "a\0\0"s},
+      {"F1 of the Linux console", {{"\x1b[[A\r", " \r\n"}}, "\0"s},
+      {"Alt with an arrow and rxvt's own forms",
+       {{"\x1b\x1b[D\x1b[a\x1bOd\x1b[7^\x1b[8$\x1b[25~\r", "      \r\n"}},
+       std::string(6, '\0')},
+  };
+  for (const Case& c : cases) {
+    seen_.clear();
+    GameState state;
+    std::thread game([&] {
+      auto host = makePlainHost(slave_, slave_);
+      Console console(*host);
+      playStory(console, state);
+      host->restore();
+    });
+    bool ok = shows("[kuva: käsiase]");
+    type("x");
+    ok = ok && shows("Joten anna palaa ");
+    for (const Step& step : c.steps) {
+      if (!ok) break;
+      type(step.bytes);
+      ok = shows(std::string(step.echo));
+    }
+    ok = ok && shows("MITÄ teet? ");
+    EXPECT_TRUE(ok) << c.name << ": " << seen_;
+    type("\x04");  // the end of the input
+    game.join();
+    EXPECT_EQ(state.codeName, c.codeName) << c.name;
+    EXPECT_EQ(seen_.find("["), seen_.find("[kuva")) << c.name << ": a sequence leaked: " << seen_;
+  }
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ for wait in key line; do
     # ends with the same line, and the signal must not be sent before this
     # game has shown its own.
     : > "$work/out"
-    "$orvokki" --plain < "$work/in" > "$work/out" 2> "$work/err" &
+    # A shell without job control starts a job in the background with SIGINT
+    # and SIGQUIT ignored, and the game keeps a signal ignored as it finds it:
+    # here they are as a foreground job in a terminal has them.
+    env --default-signal=INT,QUIT "$orvokki" --plain < "$work/in" > "$work/out" 2> "$work/err" &
     pid=$!
     if [ "$wait" = key ]; then
       last='[kuva: käsiase]' state=closed
@@ -88,6 +91,79 @@ for wait in key line; do
     [ "$(controls "$work/out")" -eq 0 ] || fail "$what: control bytes in the output"
   done
 done 2> "$work/shell-notes" # the shell's notes of how each game ended
+
+# --- What an adversarial tester tried -----------------------------------------
+# Waits (to the bound) for the process to end; false if it is still running.
+ends() {
+  local deadline=$((SECONDS + bound))
+  while kill -0 "$1" 2> /dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# Standard input closed: the end of the input, not a wait on the game's own pipe.
+"$orvokki" --plain <&- > "$work/out" 2> "$work/err" &
+pid=$!
+ends "$pid" || { fail "closed input: still running after ${bound} s"; kill -s KILL "$pid"; }
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "closed input: exit status $status"
+[ "$(tail -n 1 "$work/out")" = '[kuva: käsiase]' ] || fail "closed input: not ended after the title"
+
+# Standard output on a full disk, or closed: said so, and status 1.
+for output in full closed; do
+  if [ "$output" = full ]; then
+    printf 'x\n2\n' | "$orvokki" --plain > /dev/full 2> "$work/err"
+  else
+    printf 'x\n2\n' | "$orvokki" --plain >&- 2> "$work/err"
+  fi
+  status=$?
+  [ "$status" -eq 1 ] || fail "output $output: exit status $status, not 1"
+  grep -q "^orvokki: cannot write the game's text: " "$work/err" ||
+    fail "output $output: no word of it: $(cat "$work/err")"
+done
+
+# A reader that stops reading, and a termination request while the game's
+# output is blocked: the game ends at once, by the signal.
+mkfifo "$work/blocked"
+exec 4<> "$work/blocked"  # a reader that never reads
+{
+  printf 'xBond\n'
+  for _ in $(seq 2000); do printf '3\n'; done
+} > "$work/many"
+"$orvokki" --plain < "$work/many" > "$work/blocked" 2> "$work/err" &
+pid=$!
+# Blocked once the pipe is full (64 KiB): the count of bytes written stops.
+last=-1
+for _ in $(seq 60); do
+  now=$(awk '/^wchar/ { print $2 }' "/proc/$pid/io" 2> /dev/null)
+  [ -n "$now" ] && [ "$now" = "$last" ] && [ "$now" -ge 65536 ] && break
+  last=$now
+  sleep 0.5
+done
+kill -s TERM "$pid"
+ends "$pid" || { fail "blocked output: still running ${bound} s after SIGTERM"; kill -s KILL "$pid"; }
+wait "$pid"
+status=$?
+[ "$status" -eq 143 ] || fail "blocked output: exit status $status, not 143"
+exec 4>&-
+
+# Started with a hang-up ignored (nohup): a hang-up does not end it.
+exec 3<> "$work/in"
+: > "$work/out"
+nohup "$orvokki" --plain < "$work/in" > "$work/out" 2> "$work/err" 3<&- &
+pid=$!
+if shows "$work/out" '[kuva: käsiase]' closed; then
+  kill -s HUP "$pid"
+  printf 'x' >&3
+  shows "$work/out" 'Joten anna palaa ' open || fail "nohup: a hang-up ended the game"
+fi
+exec 3>&-  # the end of the input
+ends "$pid" || { fail "nohup: still running after the end of its input"; kill -s KILL "$pid"; }
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "nohup: exit status $status, not 0"
 
 [ "$failed" -eq 0 ] && echo "all plain pipe checks passed"
 exit "$failed"

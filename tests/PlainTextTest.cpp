@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "host/plain/KeyDecoder.h"
 #include "host/plain/NewText.h"
 #include "host/plain/Transcript.h"
+#include "host/tty/KeyDecoder.h"
 
 namespace orvokki::plain {
 namespace {
@@ -183,9 +183,20 @@ TEST(PlainTranscript, PromptStaysOpenAndTheTypedLineIsWrittenOnlyWhereNotShown) 
   EXPECT_EQ(pipe.lineSent(typed, {3, 13}), "2\n");
   EXPECT_EQ(pipe.atWait(WaitKind::key, outcome, {}, {}), "\nOk.\n[paina jotain nappia]\n");
 
+  // On a terminal the host shows the typing as the line changes, and the
+  // line's end when it is sent.
   Transcript terminal(true);
   terminal.atWait(WaitKind::line, atPrompt, {3, 12}, {});
-  EXPECT_EQ(terminal.lineSent(typed, {3, 13}), "");
+  EXPECT_TRUE(terminal.typingEmpty());
+  const ScreenText twoTyped = screenOf({{1, U"Olet agentti"}, {3, U"MITÄ teet? 23"}});
+  EXPECT_EQ(terminal.typingEcho(twoTyped, {3, 14}), "23");
+  EXPECT_EQ(terminal.typingEcho(typed, {3, 13}), "\b \b");
+  EXPECT_EQ(terminal.typingEcho(atPrompt, {3, 12}), "\b \b");
+  EXPECT_EQ(terminal.typingEcho(screenOf({{1, U"Olet agentti"}, {3, U"MITÄ teet? 2 "}}), {3, 14}),
+            "2 ");  // a typed blank shows at once
+  EXPECT_EQ(terminal.typingEcho(typed, {3, 13}), "\b \b");
+  EXPECT_FALSE(terminal.typingEmpty());
+  EXPECT_EQ(terminal.lineSent(typed, {3, 13}), "\n");
   EXPECT_EQ(terminal.atWait(WaitKind::key, outcome, {}, {}), "\nOk.\n[paina jotain nappia]\n");
 
   // The end of the program closes a prompt left open, once.
@@ -282,11 +293,14 @@ TEST(PlainKeyDecoder, TurnsBytesIntoKeys) {
       {"a sequence split between reads", true, {"\x1b[", "A"}, {{0, 72}}},
   };
   for (const KeyCase& c : cases) {
-    KeyDecoder decoder(c.terminal);
-    std::deque<Keystroke> got;
-    for (const std::string& chunk : c.chunks) decoder.feed(chunk, got);
-    decoder.flush(got);
-    EXPECT_EQ(std::vector<Keystroke>(got.begin(), got.end()), c.keys) << c.name;
+    tty::KeyDecoder decoder(c.terminal ? tty::KeyDecoder::Source::terminal
+                                       : tty::KeyDecoder::Source::stream);
+    std::vector<tty::KeyEvent> events;
+    for (const std::string& chunk : c.chunks) decoder.feed(chunk, events);
+    decoder.flush(events);
+    std::vector<Keystroke> got;
+    for (const tty::KeyEvent& e : events) got.push_back(e.key);
+    EXPECT_EQ(got, c.keys) << c.name;
   }
 }
 

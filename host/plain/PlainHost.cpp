@@ -5,18 +5,22 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "console/Cp437.h"
-#include "host/plain/KeyDecoder.h"
 #include "host/plain/NewText.h"
 #include "host/plain/ScreenRead.h"
 #include "host/plain/Transcript.h"
+#include "host/tty/KeyDecoder.h"
+#include "host/tty/StopSignals.h"
 
 namespace orvokki {
 
@@ -24,37 +28,6 @@ namespace {
 
 using plain::readScreen;
 using plain::ScreenRead;
-
-// The first signal that ends the game; read between system calls.
-volatile std::sig_atomic_t gStopSignal = 0;
-// The writing end of a pipe that every signal the host handles writes a byte
-// to. The wait for input watches the other end, so a signal that arrives at
-// any moment before or during that wait ends it; -1 when there is none.
-volatile std::sig_atomic_t gWakeFd = -1;
-
-void wakeTheWait() {
-  const int savedErrno = errno;
-  const int fd = gWakeFd;
-  // The pipe does not block: when it is full, the wait is already woken.
-  if (fd >= 0) {
-    [[maybe_unused]] const ssize_t written = ::write(fd, "", 1);
-  }
-  errno = savedErrno;
-}
-
-extern "C" void onStopSignal(int signal) {
-  if (gStopSignal == 0) gStopSignal = signal;
-  wakeTheWait();
-}
-// Only wakes the wait, so that the terminal mode is set again after the
-// program has been stopped and continued.
-extern "C" void onContinue(int) {
-  wakeTheWait();
-}
-
-// Ctrl+C and Ctrl+\ at the terminal, a hang-up, a termination request.
-constexpr std::array<int, 4> kStopSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-constexpr int kEscapeWaitMs = 40;  // the rest of an escape sequence arrives within this
 
 std::u32string fromCp437(std::string_view bytes) {
   std::u32string out;
@@ -68,26 +41,23 @@ class PlainHost final : public Host {
       : in_(inputFd),
         out_(outputFd),
         inputIsTerminal_(isatty(inputFd) == 1),
-        transcript_(inputIsTerminal_ && isatty(outputFd) == 1),
-        decoder_(inputIsTerminal_) {
+        outputIsTerminal_(isatty(outputFd) == 1),
+        transcript_(inputIsTerminal_ && outputIsTerminal_),
+        decoder_(inputIsTerminal_ ? tty::KeyDecoder::Source::terminal
+                                  : tty::KeyDecoder::Source::stream),
+        signals_({SIGINT, SIGQUIT, SIGTERM, SIGHUP}, {SIGCONT}) {
     if (inputIsTerminal_) savedTerminal_ = tcgetattr(in_, &terminal_) == 0;
-    gStopSignal = 0;
-    std::array<int, 2> wake{-1, -1};
-    if (pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) == 0) {
-      wakeRead_ = wake[0];
-      wakeWrite_ = wake[1];
-      gWakeFd = wakeWrite_;
+    if (savedTerminal_) {
+      // For the whole play, so that keys typed ahead wait unshown and as
+      // they were typed.
+      keyMode_ = terminal_;
+      keyMode_.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+      keyMode_.c_lflag |= ISIG;
+      keyMode_.c_iflag &= static_cast<tcflag_t>(~(ICRNL | INLCR | IGNCR));
+      keyMode_.c_cc[VMIN] = 1;
+      keyMode_.c_cc[VTIME] = 0;
+      tcsetattr(in_, TCSANOW, &keyMode_);
     }
-    struct sigaction stop {};
-    stop.sa_handler = onStopSignal;
-    sigemptyset(&stop.sa_mask);
-    for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
-      sigaction(kStopSignals[i], &stop, &savedStop_[i]);
-    }
-    struct sigaction cont {};
-    cont.sa_handler = onContinue;
-    sigemptyset(&cont.sa_mask);
-    sigaction(SIGCONT, &cont, &savedContinue_);
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -98,7 +68,8 @@ class PlainHost final : public Host {
   ~PlainHost() override { restore(); }
 
   void poll(KeyboardInput& input) override {
-    if (stopRequested()) input.endPlay(HostEnd::signal);
+    if (signals_.stopSignal() != 0) input.endPlay(HostEnd::signal);
+    if (outputEnded_) input.endPlay(HostEnd::closed);
   }
 
   void waitReached(const WaitInfo& info, const Screen& screen) override {
@@ -115,12 +86,21 @@ class PlainHost final : public Host {
 
   void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override {
     if (waitKind_ == WaitKind::key && keysGiven_ > 0) write(transcript_.anotherKey());
+    if (waitKind_ == WaitKind::line && echoing()) {
+      // What the last key did to the line shows as the screen shows it.
+      const ScreenRead read = readScreen(screen, cursor);
+      echo(transcript_.typingEcho(read.text, read.cursor));
+    }
     while (pending_.empty()) {
+      poll(input);
+      if (input.interrupted()) return;
       if (!readMore()) {
+        // What was typed at an open prompt shows whole, whatever the end.
         if (waitKind_ == WaitKind::line) {
           const ScreenRead read = readScreen(screen, cursor);
           write(transcript_.inputEnded(read.text, read.cursor));
         }
+        poll(input);
         input.endPlay(HostEnd::endOfInput);
         return;
       }
@@ -139,155 +119,203 @@ class PlainHost final : public Host {
     if (restored_) return;
     restored_ = true;
     write(transcript_.atEnd());
-    if (savedTerminal_) tcsetattr(in_, TCSADRAIN, &terminal_);
-    for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
-      sigaction(kStopSignals[i], &savedStop_[i], nullptr);
-    }
-    sigaction(SIGCONT, &savedContinue_, nullptr);
+    if (savedTerminal_) tcsetattr(in_, TCSANOW, &terminal_);
     sigaction(SIGPIPE, &savedPipe_, nullptr);
-    gWakeFd = -1;
-    if (wakeRead_ >= 0) close(wakeRead_);
-    if (wakeWrite_ >= 0) close(wakeWrite_);
-    wakeRead_ = wakeWrite_ = -1;
     // Ended by a termination request, a hang-up or an interrupt, the program
-    // tells its parent so, now that the terminal is as it was and the output
-    // is complete. Ctrl+\ ends it like the break key.
-    const int endSignal = gStopSignal;
-    if (endSignal == SIGTERM || endSignal == SIGHUP || endSignal == SIGINT) {
-      std::signal(endSignal, SIG_DFL);
-      std::raise(endSignal);
-    }
+    // ends by that signal once the output is complete; Ctrl+\ ends it like
+    // the break key.
+    ending_.signal = signals_.endingSignal();
   }
 
+  Ending ending() const override { return ending_; }
+
  private:
-  bool stopRequested() const { return gStopSignal != 0 || outputBroken_; }
+  enum class Read { data, timeout, end };
+
+  // From a terminal the host shows what is typed at a prompt; to the output
+  // when that is the terminal, else to the terminal itself.
+  bool echoing() const { return savedTerminal_; }
+  void echo(const std::string& text) {
+    if (text.empty()) return;
+    if (outputIsTerminal_) {
+      write(text);
+    } else {
+      writeAll(in_, text);
+    }
+  }
 
   // Reads what the next keys need; false at the end of the input or when the
   // game is to stop.
   bool readMore() {
-    if (endOfInput_ || stopRequested()) return false;
-    if (!savedTerminal_) return readBytes();
-    return waitKind_ == WaitKind::key ? readTerminalKey() : readTerminalLine();
+    if (endOfInput_ || outputEnded_ || signals_.stopSignal() != 0) return false;
+    return savedTerminal_ ? readTerminal() : readStream();
   }
 
-  // One read of whatever is there, waiting until something is; false at the
-  // end of the input or on a stop request. `mode` is set again after a stop
-  // and continue.
-  bool readOnce(std::string& bytes, const termios* mode) {
+  // One read of whatever is there, waiting until something is (for at most
+  // `timeoutMs`, or for ever when it is -1). The terminal's mode is set again
+  // after the program has been stopped and continued.
+  Read readOnce(std::string& bytes, int timeoutMs) {
     std::array<char, 4096> buffer{};
     for (;;) {
       // Emptied before the stop request is looked at: a signal after the look
       // leaves its byte for the wait below.
-      drainWake();
-      if (stopRequested()) return false;
-      if (mode != nullptr) tcsetattr(in_, TCSADRAIN, mode);
-      std::array<pollfd, 2> watched{{{in_, POLLIN, 0}, {wakeRead_, POLLIN, 0}}};
-      const nfds_t count = wakeRead_ >= 0 ? 2 : 1;
-      if (::poll(watched.data(), count, -1) < 0) {
+      signals_.drain();
+      if (signals_.stopSignal() != 0) return Read::end;
+      if (savedTerminal_ && signals_.takeWoken(SIGCONT)) tcsetattr(in_, TCSANOW, &keyMode_);
+      std::array<pollfd, 2> watched{{{in_, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}}};
+      const nfds_t count = signals_.ok() ? 2 : 1;
+      const int ready = ::poll(watched.data(), count, timeoutMs);
+      if (ready < 0) {
         if (errno == EINTR) continue;
         endOfInput_ = true;
-        return false;
+        return Read::end;
       }
+      if (ready == 0) return Read::timeout;
       if (watched[0].revents == 0) continue;  // woken by a signal
       const ssize_t n = read(in_, buffer.data(), buffer.size());
       if (n > 0) {
         bytes.append(buffer.data(), static_cast<std::size_t>(n));
-        return true;
+        return Read::data;
       }
-      if (n < 0 && errno == EINTR) continue;
-      endOfInput_ = true;
-      return false;
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      endOfInput_ = true;  // the end, or input that cannot be read
+      return Read::end;
     }
   }
 
-  void drainWake() const {
-    if (wakeRead_ < 0) return;
-    std::array<char, 64> bytes{};
-    while (::read(wakeRead_, bytes.data(), bytes.size()) > 0) {
+  void decode(std::string_view bytes) {
+    events_.clear();
+    decoder_.feed(bytes, events_);
+    take(events_);
+  }
+  void take(const std::vector<tty::KeyEvent>& events) {
+    for (const tty::KeyEvent& e : events) {
+      if (e.kind == tty::KeyEvent::Kind::keystroke) pending_.push_back(e.key);
     }
   }
 
-  bool readBytes() {
+  bool readStream() {
     std::string bytes;
-    if (!readOnce(bytes, nullptr)) {
-      if (stopRequested()) return false;
-      decoder_.flush(pending_);
+    if (readOnce(bytes, -1) != Read::data) {
+      if (signals_.stopSignal() != 0) return false;
+      events_.clear();
+      decoder_.flush(events_);
+      take(events_);
       return !pending_.empty();
     }
-    decoder_.feed(bytes, pending_);
+    decode(bytes);
     return true;
   }
 
-  // The terminal's own line editing: the line shows as it is typed, the erase
-  // and kill keys work, and nothing reaches the game before Enter.
-  bool readTerminalLine() {
-    termios mode = terminal_;
-    mode.c_lflag |= ICANON | ECHO | ECHOE | ECHOK | ISIG;
-    mode.c_iflag |= ICRNL;
+  // Keys one at a time, not shown by the terminal (see keyMode_): at a prompt the host shows
+  // the line as the game edits it. The terminal's erase key is Backspace as
+  // every key that sends 127 or 8 is, its kill key clears the line like Esc,
+  // and its end-of-file key on an empty line ends the input. Ctrl+C and
+  // Ctrl+backslash stay the terminal's signals.
+  bool readTerminal() {
+    const bool line = waitKind_ == WaitKind::line;
     std::string bytes;
-    const bool got = readOnce(bytes, &mode);
-    tcsetattr(in_, TCSADRAIN, &terminal_);
-    if (!got) return false;
-    decoder_.feed(bytes, pending_);
-    decoder_.flush(pending_);
-    return true;
-  }
-
-  // One key, not shown, without Enter; the terminal is set back at once.
-  bool readTerminalKey() {
-    termios mode = terminal_;
-    mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-    mode.c_lflag |= ISIG;
-    mode.c_cc[VMIN] = 1;
-    mode.c_cc[VTIME] = 0;
-    std::string bytes;
-    bool got = readOnce(bytes, &mode);
-    // An escape sequence comes as one burst; wait briefly for the rest of it.
-    while (got && bytes.find('\x1b') != std::string::npos) {
-      pollfd p{in_, POLLIN, 0};
-      if (::poll(&p, 1, kEscapeWaitMs) <= 0 || (p.revents & POLLIN) == 0) break;
-      got = readOnce(bytes, &mode);
-    }
-    tcsetattr(in_, TCSADRAIN, &terminal_);
-    if (bytes.empty()) return false;
-    decoder_.feed(bytes, pending_);
-    decoder_.flush(pending_);
-    return true;
-  }
-
-  void write(const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size() && !outputBroken_) {
-      const ssize_t n = ::write(out_, text.data() + done, text.size() - done);
-      if (n > 0) {
-        done += static_cast<std::size_t>(n);
-      } else if (n < 0 && errno == EINTR) {
-        continue;
-      } else {
-        outputBroken_ = true;  // nobody is reading any more: the game stops
+    Read got = readOnce(bytes, -1);
+    while (got == Read::data) {
+      for (const char c : bytes) {
+        const auto b = static_cast<cc_t>(c);
+        if (line && !decoder_.pending() && b != _POSIX_VDISABLE) {
+          if (b == terminal_.c_cc[VKILL]) {
+            pending_.push_back(characterKey(27, scan::kEsc));
+            continue;
+          }
+          if (b == terminal_.c_cc[VEOF]) {
+            if (pending_.empty() && transcript_.typingEmpty()) {
+              endOfInput_ = true;
+              break;
+            }
+            continue;
+          }
+        }
+        decode(std::string_view(&c, 1));
+      }
+      if (endOfInput_ || !decoder_.pending()) break;
+      // The rest of an escape sequence comes at once; an Esc with nothing
+      // after it for a moment is the Esc key.
+      bytes.clear();
+      got = readOnce(bytes, tty::KeyDecoder::kEscWaitMs);
+      if (got == Read::timeout) {
+        events_.clear();
+        decoder_.flush(events_);
+        take(events_);
       }
     }
+    return !pending_.empty();
+  }
+
+  // Writes it all, unless the output has ended or a stop signal comes while
+  // the output is blocked (a reader that stops reading, Ctrl+S): the play
+  // then ends at once.
+  void write(const std::string& text) {
+    if (outputEnded_) return;
+    const int error = writeAll(out_, text);
+    if (error == 0) return;
+    outputEnded_ = true;
+    // A reader that has gone ends the game cleanly; any other fault is told.
+    if (error != EPIPE && error != EINTR) {
+      ending_.failure = std::string("cannot write the game's text: ") + std::strerror(error);
+    }
+  }
+
+  // 0 when all is written; EINTR when a stop signal came while the output
+  // could not take more; else the error.
+  int writeAll(int fd, std::string_view text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+      pollfd writable{fd, POLLOUT, 0};
+      const int ready = ::poll(&writable, 1, 0);
+      if (ready < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      if (ready == 0) {
+        // Blocked: wait for room, or for a signal.
+        if (signals_.stopSignal() != 0) return EINTR;
+        std::array<pollfd, 2> watched{{{fd, POLLOUT, 0}, {signals_.wakeFd(), POLLIN, 0}}};
+        const nfds_t count = signals_.ok() ? 2 : 1;
+        if (::poll(watched.data(), count, -1) < 0 && errno != EINTR) return errno;
+        signals_.drain();
+        continue;
+      }
+      // No more than the pipe takes at once without blocking once it has room.
+      const std::size_t chunk = std::min<std::size_t>(text.size() - done, PIPE_BUF);
+      const ssize_t n = ::write(fd, text.data() + done, chunk);
+      if (n > 0) {
+        done += static_cast<std::size_t>(n);
+      } else if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+        continue;
+      } else {
+        return n < 0 ? errno : EIO;
+      }
+    }
+    return 0;
   }
 
   int in_;
   int out_;
-  int wakeRead_ = -1;
-  int wakeWrite_ = -1;
   bool inputIsTerminal_;
+  bool outputIsTerminal_;
   bool savedTerminal_ = false;
   termios terminal_{};
-  std::array<struct sigaction, kStopSignals.size()> savedStop_{};
-  struct sigaction savedContinue_ {};
+  termios keyMode_{};
   struct sigaction savedPipe_ {};
   plain::Transcript transcript_;
-  plain::KeyDecoder decoder_;
+  tty::KeyDecoder decoder_;
+  tty::StopSignals signals_;
+  std::vector<tty::KeyEvent> events_;
   std::deque<Keystroke> pending_;
   std::vector<std::u32string> pictures_;
   WaitKind waitKind_ = WaitKind::key;
   int keysGiven_ = 0;
   bool endOfInput_ = false;
-  bool outputBroken_ = false;
+  bool outputEnded_ = false;
   bool restored_ = false;
+  Ending ending_;
 };
 
 }  // namespace

@@ -3,13 +3,15 @@
 // braille displays, scripts and pipes. At every wait it writes what has newly
 // appeared on the screen (see NewText.h and Transcript.h).
 //
-// From a terminal a line is typed in the terminal's own line editing (shown as
-// typed, Backspace works, Enter sends), and at a key wait a single key goes on.
-// From a pipe or a file every character is a key press. The end of the input,
-// Ctrl+C, Ctrl+\, a hang-up or a termination request are the break: the game ends
-// cleanly and the terminal is left as it was found, at once whenever the signal
-// comes. Ended by SIGINT, SIGHUP or SIGTERM, the program then ends by that
-// signal, so that its parent learns why.
+// From a terminal the keys are read one by one, as the terminal host reads
+// them; at a prompt the line shows as the game edits it, the way a terminal
+// shows its own line editing, and at a key wait a single key goes on. From a
+// pipe or a file every character is a key press. The end of the input, Ctrl+C,
+// Ctrl+\, a hang-up or a termination request end the play: cleanly, with the
+// terminal left as it was found, at once whenever the signal comes, also while
+// the output is blocked. Ended by SIGINT, SIGHUP or SIGTERM, the program then
+// ends by that signal (see Host::ending), so that its parent learns why; output
+// that cannot be written ends it with status 1.
 #pragma once
 
 #include <memory>

@@ -58,6 +58,7 @@ std::string Transcript::atWait(WaitKind kind, const ScreenText& now, CursorPlace
   } else if (!text.prompt.empty()) {
     out += toUtf8(text.prompt);
     lineOpen_ = true;
+    echoed_.clear();
     typingFrom_ = {text.promptRow, static_cast<int>(text.prompt.size()) + 1};
   }
   return out;
@@ -67,7 +68,8 @@ std::string Transcript::anotherKey() const {
   return toUtf8(kKeyRequest) + '\n';
 }
 
-std::u32string Transcript::typedText(const ScreenText& now, CursorPlace cursor) const {
+std::u32string Transcript::typedText(const ScreenText& now, CursorPlace cursor,
+                                     bool keepBlanks) const {
   // A line long enough to pass the bottom row scrolls the prompt up: find the
   // prompt's row again, with the rows above it as they were.
   const std::u32string& promptRow = seen_[static_cast<std::size_t>(typingFrom_.row - 1)];
@@ -95,25 +97,41 @@ std::u32string Transcript::typedText(const ScreenText& now, CursorPlace cursor) 
       typed.push_back(c == kPictureCell ? U' ' : c);
     }
   }
-  while (!typed.empty() && typed.back() == U' ') typed.pop_back();
+  if (!keepBlanks) {
+    while (!typed.empty() && typed.back() == U' ') typed.pop_back();
+  }
   return typed;
+}
+
+std::string Transcript::typingEcho(const ScreenText& now, CursorPlace cursor) {
+  if (!lineOpen_) return {};
+  const std::u32string typed = typedText(now, cursor, true);
+  const auto differ = std::mismatch(echoed_.begin(), echoed_.end(), typed.begin(), typed.end());
+  const auto kept = static_cast<std::size_t>(differ.first - echoed_.begin());
+  std::string out;
+  for (std::size_t i = kept; i < echoed_.size(); ++i) out += "\b \b";
+  out += toUtf8(typed.substr(kept));
+  echoed_ = typed;
+  return out;
 }
 
 std::string Transcript::lineSent(const ScreenText& now, CursorPlace cursor) {
   if (!lineOpen_) return {};
   lineOpen_ = false;
-  // The terminal has shown the line and its end as they were typed.
-  std::string out = typingShown_ ? "" : toUtf8(typedText(now, cursor)) + '\n';
+  // The line has shown as it was typed; its end shows now.
+  std::string out = typingShown_ ? "\n" : toUtf8(typedText(now, cursor)) + '\n';
   seen_ = now;
+  echoed_.clear();
   return out;
 }
 
 std::string Transcript::inputEnded(const ScreenText& now, CursorPlace cursor) {
   if (!lineOpen_) return {};
   lineOpen_ = false;
-  // The terminal has shown what was typed, but no line end.
+  // What was typed has shown, but no line end.
   std::string out = typingShown_ ? "\n" : toUtf8(typedText(now, cursor)) + '\n';
   seen_ = now;
+  echoed_.clear();
   return out;
 }
 

@@ -25,8 +25,8 @@ std::string toUtf8(const std::u32string& line);
 
 class Transcript {
  public:
-  // `typingShown`: what the player types at a line wait is already shown to
-  // the reader (by the terminal's own echo), so it is not written again.
+  // `typingShown`: what the player types at a line wait is shown to the
+  // reader as it is typed (see typingEcho), so it is not written again.
   explicit Transcript(bool typingShown) : typingShown_(typingShown) {}
 
   // A wait has been reached; `cursor` is the block cursor of a line wait.
@@ -34,6 +34,12 @@ class Transcript {
                      const std::vector<std::u32string>& pictures);
   // A key wait wants one more key (the end screens take two).
   std::string anotherKey() const;
+  // What brings the typing shown after the open prompt up to date with the
+  // line on the screen: "\b \b" for each character taken away, then the
+  // characters added. Empty when no prompt is open.
+  std::string typingEcho(const ScreenText& now, CursorPlace cursor);
+  // Nothing typed shows after the open prompt.
+  bool typingEmpty() const { return echoed_.empty(); }
   // Enter is about to end the line typed at the open prompt; `now` shows it.
   std::string lineSent(const ScreenText& now, CursorPlace cursor);
   // The input has ended while a line was being typed; `now` shows it.
@@ -42,13 +48,16 @@ class Transcript {
   std::string atEnd();
 
  private:
-  // The text typed since the prompt was written.
-  std::u32string typedText(const ScreenText& now, CursorPlace cursor) const;
+  // The text typed since the prompt was written; trailing blanks dropped
+  // unless `keepBlanks`.
+  std::u32string typedText(const ScreenText& now, CursorPlace cursor,
+                           bool keepBlanks = false) const;
 
   bool typingShown_ = false;
   ScreenText seen_{};
   CursorPlace typingFrom_{};  // where typing began at the open prompt
   bool lineOpen_ = false;
+  std::u32string echoed_;  // the typing shown after the open prompt
 };
 
 }  // namespace orvokki::plain

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <cwchar>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,9 +25,10 @@
 #include "console/Errors.h"
 #include "console/Palette.h"
 #include "host/terminal/CellArt.h"
-#include "host/terminal/TerminalKeys.h"
 #include "host/terminal/TerminalType.h"
 #include "host/terminal/TooSmall.h"
+#include "host/tty/KeyDecoder.h"
+#include "host/tty/StopSignals.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
@@ -37,10 +39,6 @@ namespace {
 
 using terminal::TerminalCell;
 
-// How long the terminal may pause inside an escape sequence: an Esc followed
-// by nothing for this long is the Esc key. Too short to notice.
-constexpr int kEscWaitMs = 30;
-
 // Keys the terminal has sent that the queue has no room for yet wait here, as
 // they would in the terminal's own buffer: a pasted or quickly sent line
 // arrives in one piece and must not lose its end. Past this many, reading
@@ -50,29 +48,6 @@ constexpr std::size_t kTypedLimit = 4096;
 // The palette's order of colours in the terminal's 16 (which put red first).
 constexpr std::array<short, 16> kTerminalColour = {0, 4,  2,  6,  1, 5,  3,  7,
                                                    8, 12, 10, 14, 9, 13, 11, 15};
-
-// Signals reach the program through these: the handler notes the signal and
-// wakes the wait through the pipe. Nothing else in the program is shared with
-// a signal handler.
-volatile std::sig_atomic_t gEndSignal = 0;
-volatile std::sig_atomic_t gResized = 0;
-int gWakeWrite = -1;
-
-extern "C" void onSignal(int signal) {
-  const int savedErrno = errno;
-  if (signal == SIGWINCH) {
-    gResized = 1;
-  } else if (gEndSignal == 0) {
-    gEndSignal = signal;
-  }
-  if (gWakeWrite >= 0) {
-    const char byte = 0;
-    [[maybe_unused]] const ssize_t written = write(gWakeWrite, &byte, 1);
-  }
-  errno = savedErrno;
-}
-
-constexpr std::array<int, 5> kHandledSignals = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGWINCH};
 
 // Terminal output needs a character set that holds the Finnish letters and the
 // block art. An unset locale ("C") is taken as UTF-8, as every terminal of
@@ -108,17 +83,16 @@ class TerminalHost : public Host {
   void poll(KeyboardInput& input) override;
   void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override;
   void restore() override;
+  Ending ending() const override { return {endingSignal_, {}}; }
 
  private:
   enum class ColourMode { direct, sixteen, eight, none };
 
-  void installSignals();
-  void removeSignals();
   void setUpColours();
   attr_t attributesOf(const TerminalCell& cell, short& pair);
   void takeSignals(KeyboardInput& input);
   void readKeys(KeyboardInput& input);
-  void deliver(const std::vector<terminal::KeyEvent>& events, KeyboardInput& input);
+  void deliver(const std::vector<tty::KeyEvent>& events, KeyboardInput& input);
   void passTyped(KeyboardInput& input);
   void fitToTerminal();
   void show(const Screen& screen, const TextCursor& cursor);
@@ -132,15 +106,15 @@ class TerminalHost : public Host {
   struct termios savedOutput_ {};
   bool savedInputOk_ = false;
   bool savedOutputOk_ = false;
-  std::array<struct sigaction, kHandledSignals.size()> savedActions_{};
-  std::array<int, 2> wakePipe_{-1, -1};
+  std::optional<tty::StopSignals> signals_;
+  int endingSignal_ = 0;
   bool terminalGone_ = false;
 
   ColourMode colourMode_ = ColourMode::none;
   bool pairsFromOne_ = true;
   std::array<bool, 257> pairReady_{};
 
-  terminal::KeyDecoder decoder_;
+  tty::KeyDecoder decoder_;
   std::deque<Keystroke> typed_;
   terminal::CellReader reader_;
   std::array<TerminalCell, static_cast<std::size_t>(kRows* kColumns)> shown_{};
@@ -150,44 +124,21 @@ class TerminalHost : public Host {
   int columnsNow_ = 0;
 };
 
-void TerminalHost::installSignals() {
-  if (pipe(wakePipe_.data()) != 0) throw RuntimeError(5, FailedStep::setScreenMode);
-  for (const int fd : wakePipe_) {
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-    fcntl(fd, F_SETFD, FD_CLOEXEC);
-  }
-  gEndSignal = 0;
-  gResized = 0;
-  gWakeWrite = wakePipe_[1];
-  struct sigaction action {};
-  action.sa_handler = onSignal;
-  sigemptyset(&action.sa_mask);
-  for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
-    sigaction(kHandledSignals[i], &action, &savedActions_[i]);
-  }
-}
-
-void TerminalHost::removeSignals() {
-  for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
-    sigaction(kHandledSignals[i], &savedActions_[i], nullptr);
-  }
-  gWakeWrite = -1;
-  for (int& fd : wakePipe_) {
-    if (fd >= 0) close(fd);
-    fd = -1;
-  }
-}
-
 void TerminalHost::enterScreenMode() {
   if (entered_) return;
   savedInputOk_ = tcgetattr(STDIN_FILENO, &savedInput_) == 0;
   savedOutputOk_ = tcgetattr(STDOUT_FILENO, &savedOutput_) == 0;
   // The handlers come first: curses installs its own only where none is set.
-  installSignals();
+  signals_.emplace(std::initializer_list<int>{SIGTERM, SIGHUP, SIGQUIT, SIGINT},
+                   std::initializer_list<int>{SIGWINCH});
+  if (!signals_->ok()) {
+    signals_.reset();
+    throw RuntimeError(5, FailedStep::setScreenMode);
+  }
   if (!type_.empty()) curses_ = newterm(type_.c_str(), stdout, stdin);
   if (curses_ == nullptr) curses_ = newterm(nullptr, stdout, stdin);
   if (curses_ == nullptr) {
-    removeSignals();
+    signals_.reset();
     throw RuntimeError(5, FailedStep::setScreenMode);
   }
   entered_ = true;
@@ -261,17 +212,14 @@ attr_t TerminalHost::attributesOf(const TerminalCell& cell, short& pair) {
 }
 
 void TerminalHost::takeSignals(KeyboardInput& input) {
-  if (gEndSignal != 0) input.endPlay(HostEnd::signal);
-  if (wakePipe_[0] >= 0) {
-    std::array<char, 64> drain{};
-    while (read(wakePipe_[0], drain.data(), drain.size()) > 0) {
-    }
-  }
+  if (!signals_) return;
+  signals_->drain();
+  if (signals_->stopSignal() != 0) input.endPlay(HostEnd::signal);
 }
 
-void TerminalHost::deliver(const std::vector<terminal::KeyEvent>& events, KeyboardInput& input) {
-  for (const terminal::KeyEvent& e : events) {
-    if (e.kind == terminal::KeyEvent::Kind::breakRequest) {
+void TerminalHost::deliver(const std::vector<tty::KeyEvent>& events, KeyboardInput& input) {
+  for (const tty::KeyEvent& e : events) {
+    if (e.kind == tty::KeyEvent::Kind::breakRequest) {
       input.requestBreak();
     } else if (!tooSmall_) {
       // While the game cannot be seen, keys would play it blind: only the
@@ -379,10 +327,7 @@ void TerminalHost::waitForInput(const Screen& screen, const TextCursor& cursor,
   for (;;) {
     takeSignals(input);
     passTyped(input);
-    if (gResized != 0) {
-      gResized = 0;
-      fitToTerminal();
-    }
+    if (signals_->takeWoken(SIGWINCH)) fitToTerminal();
     if (!input.empty() || input.interrupted() || terminalGone_) {
       if (terminalGone_) input.endPlay(HostEnd::endOfInput);
       if (!input.interrupted()) show(screen, cursor);
@@ -391,8 +336,10 @@ void TerminalHost::waitForInput(const Screen& screen, const TextCursor& cursor,
     show(screen, cursor);
     // With the queue empty the held keys have all gone into it, so stdin is
     // always read here.
-    std::array<struct pollfd, 2> fds = {{{STDIN_FILENO, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}}};
-    const int ready = ::poll(fds.data(), fds.size(), decoder_.pending() ? kEscWaitMs : -1);
+    std::array<struct pollfd, 2> fds = {
+        {{STDIN_FILENO, POLLIN, 0}, {signals_->wakeFd(), POLLIN, 0}}};
+    const int ready =
+        ::poll(fds.data(), fds.size(), decoder_.pending() ? tty::KeyDecoder::kEscWaitMs : -1);
     if (ready == 0) {
       deliver(decoder_.flush(), input);
     } else if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
@@ -423,14 +370,10 @@ void TerminalHost::restore() {
   std::fflush(stdout);
   if (savedInputOk_) tcsetattr(STDIN_FILENO, TCSADRAIN, &savedInput_);
   if (savedOutputOk_) tcsetattr(STDOUT_FILENO, TCSADRAIN, &savedOutput_);
-  const int endSignal = gEndSignal;
-  removeSignals();
-  // A program ended by SIGTERM, SIGHUP or SIGINT tells its parent so, once the
-  // terminal is back. SIGQUIT ends like the break key: without a core dump.
-  if (endSignal == SIGTERM || endSignal == SIGHUP || endSignal == SIGINT) {
-    std::signal(endSignal, SIG_DFL);
-    std::raise(endSignal);
-  }
+  // Ended by SIGTERM, SIGHUP or SIGINT, the program ends by that signal once
+  // the terminal is back; SIGQUIT ends like the break key.
+  endingSignal_ = signals_->endingSignal();
+  signals_.reset();
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+// What a terminal or a byte stream sends, as keystrokes: the one decoder of the
+// terminal host and the plain host.
+//
+// From a terminal: UTF-8 text as code page 437 characters, control bytes as
+// Ctrl combinations, and the escape sequences of the arrow, editing, function
+// and keypad keys (CSI and SS3 forms, with modifiers, the "~ ^ $ @" endings,
+// the Linux console's function keys, Alt as a leading Esc) as one key each.
+// Every key without a character gives one keystroke with character 0; no byte
+// of a sequence is ever typed, and a sequence of no key, a broken one or one
+// longer than any key's is dropped whole. Ctrl+\ is the break key, since no
+// terminal sends Ctrl+Break.
+//
+// From a pipe or a file: every character is a key press, as in a key script
+// (UTF-8 as code page 437, a line end of any kind as Enter, 127 the character
+// 127, Esc the Esc key).
+//
+// Decoding takes time and memory in proportion to the input: at most
+// kLongestSequence bytes of a sequence are ever held, and every byte is looked
+// at no more than twice.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "console/Keystroke.h"
+
+namespace orvokki::tty {
+
+struct KeyEvent {
+  enum class Kind { keystroke, breakRequest };
+  Kind kind = Kind::keystroke;
+  Keystroke key{};
+  friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
+};
+
+class KeyDecoder {
+ public:
+  enum class Source { terminal, stream };
+
+  // How long a terminal may pause inside an escape sequence: an Esc followed
+  // by nothing for this long is the Esc key itself.
+  static constexpr int kEscWaitMs = 30;
+  // No key's sequence is longer; a longer one is dropped whole.
+  static constexpr std::size_t kLongestSequence = 32;
+
+  explicit KeyDecoder(Source source = Source::terminal) : source_(source) {}
+
+  // Decodes what `bytes` completes into `out`; an unfinished character or
+  // sequence is held for the next bytes.
+  void feed(std::string_view bytes, std::vector<KeyEvent>& out);
+  std::vector<KeyEvent> feed(std::string_view bytes);
+  // Nothing more has come for kEscWaitMs: what is held is decoded as it
+  // stands (a lone Esc is the Esc key, an unfinished sequence is dropped).
+  void flush(std::vector<KeyEvent>& out);
+  std::vector<KeyEvent> flush();
+
+  // Bytes are held that wait for more.
+  bool pending() const { return state_ != State::ground; }
+  // The number of times a byte has been looked at, for measuring the work.
+  std::uint64_t steps() const { return steps_; }
+
+ private:
+  enum class State { ground, esc, csi, consoleFunction, ss3, overlong, utf8 };
+
+  void step(unsigned char b, std::vector<KeyEvent>& out);
+  void ground(unsigned char b, std::vector<KeyEvent>& out);
+  void finishCsi(unsigned char final, std::vector<KeyEvent>& out);
+  void finishSs3(unsigned char final, std::vector<KeyEvent>& out);
+  void finishUtf8(std::vector<KeyEvent>& out);
+  void startSequence(State state);
+  void addParameterByte(unsigned char b);
+  void reset();
+
+  Source source_;
+  State state_ = State::ground;
+  std::uint64_t steps_ = 0;
+
+  // The sequence being read.
+  bool alt_ = false;  // an Esc came before it
+  std::size_t length_ = 0;
+  static constexpr std::size_t kMaxParameters = 4;
+  int parameters_[kMaxParameters] = {};
+  std::size_t parameterCount_ = 0;  // parameters begun
+  bool unusual_ = false;            // a private marker, an intermediate or a sub-parameter
+
+  // The UTF-8 character being read.
+  char32_t codePoint_ = 0;
+  int utf8Missing_ = 0;
+  int utf8Length_ = 0;
+
+  bool afterCarriageReturn_ = false;
+};
+
+}  // namespace orvokki::tty
