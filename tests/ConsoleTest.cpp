@@ -130,6 +130,82 @@ TEST_F(ConsoleTest, TextEndingInColumn80OfRow24WaitsToScroll) {
   EXPECT_EQ(row(24), "!");
 }
 
+// What each call does while a wrap is pending after 80 characters on row 24:
+// an empty write and a second screen-mode call leave it pending (the screen
+// unscrolled), and printText skips the fit rule, so that its text goes on
+// row 24 after the one scroll the wrap owes.
+struct PendingCase {
+  const char* name;
+  void (*call)(Console&);
+  bool stillPending;
+  const char* row23;
+  const char* row24;
+  int cursorColumn;
+};
+
+class PendingWrapTest : public ConsoleTest, public ::testing::WithParamInterface<PendingCase> {};
+
+TEST_P(PendingWrapTest, LeavesTheScreenAsTheRuleSays) {
+  const PendingCase& c = GetParam();
+  numberRows();
+  console.locate(24, 1);
+  console.printText(std::string(80, '#'), false);
+  ASSERT_TRUE(console.wrapPending());
+  c.call(console);
+  EXPECT_EQ(console.wrapPending(), c.stillPending);
+  EXPECT_EQ(row(1), c.stillPending ? "2" : "3");
+  EXPECT_EQ(row(23), c.row23[0] == '#' ? std::string(80, '#') : std::string(c.row23));
+  EXPECT_EQ(row(24), c.row24[0] == '#' ? std::string(80, '#') : std::string(c.row24));
+  cursorAt(24, c.cursorColumn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, PendingWrapTest,
+    ::testing::Values(
+        PendingCase{"EmptyWrite", [](Console& c) { c.writeChars(""); }, true, "24", "#", 1},
+        PendingCase{"EmptyPrint", [](Console& c) { c.printText("", false); }, true, "24", "#", 1},
+        PendingCase{"SecondScreenMode", [](Console& c) { c.setScreenMode(); }, true, "24", "#", 1},
+        PendingCase{"SecondScreenModeThenACharacter",
+                    [](Console& c) {
+                      c.setScreenMode();
+                      c.writeChars("!");
+                    },
+                    false, "#", "!", 2},
+        PendingCase{"PrintSkipsTheFitRule", [](Console& c) { c.printText("abc", false); }, false,
+                    "#", "abc", 4}),
+    [](const ::testing::TestParamInfo<PendingCase>& p) { return std::string(p.param.name); });
+
+TEST_F(ConsoleTest, OneWriteAcrossTheEndOfRow24ScrollsInItsMiddle) {
+  numberRows();
+  console.locate(24, 75);
+  console.writeChars("0123456789");
+  EXPECT_FALSE(console.wrapPending());
+  EXPECT_EQ(row(1), "3");
+  EXPECT_EQ(row(22), "24");
+  EXPECT_EQ(row(23), std::string(74, ' ') + "012345");
+  EXPECT_EQ(row(24), "6789");
+  cursorAt(24, 5);
+}
+
+// Row 25 is left by a wrap for row 24: with more bytes to come the text area
+// scrolls at once, after the last byte the scroll waits; row 25 never moves.
+TEST_F(ConsoleTest, AWrapFromRow25GoesOnOnRow24) {
+  console.locate(24, 1);
+  console.printText("was 24", false);
+  console.locate(25, 78);
+  console.writeChars("abc");
+  EXPECT_TRUE(console.wrapPending());
+  cursorAt(24, 1);
+  EXPECT_EQ(row(24), "was 24");
+  console.locate(25, 78);
+  console.writeChars("xyz12");
+  EXPECT_FALSE(console.wrapPending());
+  EXPECT_EQ(row(25), std::string(77, ' ') + "xyz");
+  EXPECT_EQ(row(23), "was 24");
+  EXPECT_EQ(row(24), "12");
+  cursorAt(24, 3);
+}
+
 TEST_F(ConsoleTest, LineEndAfterPendingWrapScrollsTwice) {
   numberRows();
   console.locate(24, 1);
@@ -214,6 +290,9 @@ TEST_F(ConsoleTest, CursorBackStopsAtTheTopLeftAndWrapsToTheRowAbove) {
   console.locate(3, 1);
   console.cursorBack();
   cursorAt(2, 80);
+  console.locate(25, 1);
+  console.cursorBack();
+  cursorAt(24, 80);
 }
 
 TEST_F(ConsoleTest, InvertCellTwiceRestoresIt) {

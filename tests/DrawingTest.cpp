@@ -158,6 +158,14 @@ TEST_F(DrawingTest, BoxUsesItsOwnColourAndLeavesTheInside) {
   EXPECT_EQ(count(2), 70 + 40);
 }
 
+TEST_F(DrawingTest, BoxColourIsTheLowFourBitsOfTheValue) {
+  for (const auto& [given, drawn] : {std::pair{2, 2}, {10, 10}, {18, 2}, {31, 15}, {-6, 10}}) {
+    console.clearScreen();
+    drawBox(console, 10, 10, 20, 20, given);
+    EXPECT_EQ(count(static_cast<std::uint8_t>(drawn)), 40) << given;
+  }
+}
+
 TEST_F(DrawingTest, CircleOfRadiusTenMatchesItsQuadrant) {
   drawCircle(console, 100, 100, 10);
   const std::vector<std::pair<int, int>> quadrant = {{0, 7},  {1, 7},  {2, 7}, {3, 7}, {4, 6},
@@ -216,6 +224,13 @@ TEST_F(DrawingTest, CirclesThatCannotBeScaledDrawNothing) {
     EXPECT_EQ(count(14), 0) << r;
     EXPECT_EQ(console.drawState().drawPosition, (Point{5, 6 + r % 7})) << r;
   }
+  // For 607400100, 100 r^2 overflows even 64 bits and wraps to a number that
+  // fits in 32; a walk with such coefficients would trace a diagonal, here
+  // placed across the screen. Nothing may be drawn.
+  const int wrapping = 607400100;
+  const int half = static_cast<int>(wrapping * 0.73 / 2);
+  drawCircle(console, 320 - half, 175 - half, wrapping);
+  EXPECT_EQ(count(14), 0);
   drawCircle(console, 100 - 6553, 175, 6553);  // the largest radius whose 100 r^2 fits
   EXPECT_GT(count(14), 0);
 }
@@ -285,6 +300,33 @@ TEST_F(DrawingTest, OnlyTheCurrentColourBoundsAFill) {
   EXPECT_EQ(count(14), 41 * 41);
 }
 
+// Two fixtures where the only way on is a run that reaches past the run of
+// its parent row: the start run is row 10, x 100 ... 110; the row below is
+// open further to one side, and beyond a wall beside the start run lies a
+// pocket of row 10 that only the parent row's scan from the lower run finds.
+// The lower run starts at the start run's left end, where its left
+// neighbour is open too; it must be seeded all the same.
+TEST_F(DrawingTest, FillScansTheParentRowWhereTheRunReachesPastIt) {
+  struct Case {
+    const char* side;
+    int pocketLeft, pocketRight;  // on row 10, beyond a wall beside the start run
+    int belowLeft, belowRight;    // row 11
+  };
+  for (const Case& c : {Case{"left", 95, 98, 95, 110}, Case{"right", 112, 115, 100, 115}}) {
+    SCOPED_TRACE(c.side);
+    console.clearScreen();
+    Screen& screen = console.screen();
+    for (int y = 8; y <= 13; ++y) {
+      for (int x = 90; x <= 120; ++x) screen.set(x, y, 14);
+    }
+    for (int x = 100; x <= 110; ++x) screen.set(x, 10, 0);
+    for (int x = c.pocketLeft; x <= c.pocketRight; ++x) screen.set(x, 10, 0);
+    for (int x = c.belowLeft; x <= c.belowRight; ++x) screen.set(x, 11, 0);
+    paintRegion(console, 105, 10);
+    EXPECT_EQ(count(14), 31 * 6);
+  }
+}
+
 TEST_F(DrawingTest, FillPaintsOverText) {
   console.setColor(7);
   console.printText("TEKSTI", false);
@@ -316,10 +358,11 @@ TEST_F(DrawingTest, SeedStoreOverflowFinishesWhatItCanThenErrs) {
 }
 
 // A two-level comb: an open row, 320 one-pixel columns down to a second open
-// row, then `teeth` columns down to a third. Filling from the top, the
-// second row's run leaves a seed for each of its teeth while the first level's
-// seeds are still pending: 297 teeth bring the store to exactly its 1,230
-// seeds, one more overflows it.
+// row, then `teeth` columns down to a third. Filling from the top, the runs
+// of the second and third open rows leave a seed for each tooth while the
+// first level's seeds are still pending: 297 teeth bring the store to exactly
+// its 1,230 seeds, and each further tooth adds two. A pocket in the last row
+// of the second level, open only to the third row, adds one: 1,231.
 void drawTwoLevelComb(Console& console, int teeth) {
   Screen& screen = console.screen();
   for (int y = 0; y <= 8; ++y) {
@@ -344,6 +387,16 @@ TEST_F(DrawingTest, SeedStoreHoldsExactly1230Seeds) {
   try {
     paintRegion(console, 0, 0);
     FAIL() << "298 teeth did not overflow the store";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.code(), 201);
+  }
+
+  console.clearScreen();
+  drawTwoLevelComb(console, 297);
+  console.screen().set(2 * 297 + 2, 7, 0);  // the pocket: seed 1,231
+  try {
+    paintRegion(console, 0, 0);
+    FAIL() << "1,231 seeds did not overflow the store";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.code(), 201);
   }

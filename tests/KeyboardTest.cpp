@@ -41,6 +41,45 @@ TEST_F(KeyboardTest, PromptAndBlockCursorShowWhileTyping) {
   EXPECT_EQ(readRowAttributes(console.screen(), 1).substr(0, 10), "777777.7f.");
 }
 
+// After every erase the block cursor is drawn again on the cell where the next
+// character goes, and the host is told that it shows there.
+TEST_F(KeyboardTest, BlockCursorShowsAgainAfterEveryErase) {
+  struct Case {
+    const char* name;
+    Keystroke erase;
+    const char* row;
+    const char* attributes;
+    int column;
+  };
+  for (const Case& c :
+       {Case{"Backspace", kBackspace, "> 4█", "7.7f.", 4}, Case{"Left", kLeft, "> 4█", "7.7f.", 4},
+        Case{"Esc", kEsc, "> █", "7.f.", 3}}) {
+    SCOPED_TRACE(c.name);
+    HeadlessHost own;  // a fresh play: the last one ended with its host
+    Console screen{own};
+    screen.setScreenMode();
+    screen.setColor(7);
+    for (const Keystroke k : {characterKey('4'), characterKey('5'), c.erase}) own.addKey(k);
+    EXPECT_THROW(inputLine(screen, "> ", false), PlayEndedByHost);
+    EXPECT_EQ(readRowText(screen.screen(), 1), c.row);
+    EXPECT_EQ(readRowAttributes(screen.screen(), 1).substr(0, std::string(c.attributes).size()),
+              c.attributes);
+    EXPECT_EQ(screen.blockCursor(), (TextCursor{1, c.column, true}));
+  }
+}
+
+TEST_F(KeyboardTest, NegativeKeyCountIsError5OfTheKeyWait) {
+  try {
+    waitKeys(console, -3);
+    FAIL() << "no error";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.code(), 5);
+    EXPECT_EQ(e.programCounter(), 201);
+    EXPECT_STREQ(e.what(), "Error 5 at pgm-ctr: 201");
+  }
+  EXPECT_EQ(console.waitsReached(), 0);
+}
+
 TEST_F(KeyboardTest, EditingShowsOnlyWhatIsLeft) {
   type({characterKey('2'), kBackspace, characterKey('1'), kEnter});
   EXPECT_EQ(inputLine(console, "> ", false), "1");
