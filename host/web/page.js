@@ -27,6 +27,8 @@ var orvokkiPage = (function () {
 
   // A side bar narrower than this leaves the page's controls over the screen.
   var kSideBarCss = 170;
+  // A touch screen's on-screen keys need no more than this beside the screen.
+  var kKeysBarCss = 40;
   // Stands after the text in the field, selected: a selection that is not a
   // caret has nothing to blink, and what is typed replaces it.
   var kSentinel = '\u00a0';
@@ -83,7 +85,13 @@ var orvokkiPage = (function () {
     var down = Math.floor((bottom * ratio) / step + 0.001) - cellsTop;
     if (across <= 0 || down <= 0) return null;
     var across43, down43;
-    if (across * 3 > down * 4) {
+    if (step >= 3) {
+      // Cells of three device pixels or more would leave the rounded side too
+      // far from 4:3: the area is whole groups of 4 x 3 cells.
+      var groups = Math.min(Math.floor(across / 4), Math.floor(down / 3));
+      across43 = groups * 4;
+      down43 = groups * 3;
+    } else if (across * 3 > down * 4) {
       down43 = down;
       across43 = Math.round((down * 4) / 3);
     } else {
@@ -102,7 +110,10 @@ var orvokkiPage = (function () {
   // window; the page's controls go below it where the window is taller than
   // that (a phone held upright: the screen at the top, above the keyboard), in
   // a side bar where that is wide enough, and otherwise over the screen's foot
-  // while the keys are not the game's. The area's sides fall on the grid
+  // while the keys are not the game's; on a touch screen (a tablet held
+  // sideways) the on-screen keys take a narrow bar beside it, or stay over
+  // its right edge where the screen fills the whole width. The area's sides
+  // fall on the grid
   // because the browser places and sizes a canvas in whole CSS pixels: one of
   // half a pixel (as centring in a stage of odd size would give) is drawn half
   // a pixel over or one pixel narrower, and the browser would resample it. The
@@ -124,6 +135,10 @@ var orvokkiPage = (function () {
       controls.style.width = '';
     } else if (sideBar >= kSideBarCss) {
       body.dataset.controls = 'beside';
+      controls.style.top = '';
+      controls.style.width = Math.floor(sideBar) + 'px';
+    } else if ('touch' in body.dataset && sideBar >= kKeysBarCss) {
+      body.dataset.controls = 'keys';
       controls.style.top = '';
       controls.style.width = Math.floor(sideBar) + 'px';
     } else {
@@ -246,6 +261,8 @@ var orvokkiPage = (function () {
     if (e.code === 'Tab' && e.shiftKey && !ctrl && !alt && document.activeElement === typing) {
       e.preventDefault();
       queue({ kind: kFocusLost, flags: 0, code: '', text: '' });
+      // Shown first: controls over the screen are hidden while the game has the keys.
+      body.dataset.keys = 'page';
       fullscreen.focus();
       return;
     }
@@ -387,12 +404,18 @@ var orvokkiPage = (function () {
     // The focus is on its way; where it lands is known after this event.
     queueMicrotask(noteKeys);
   });
+  // A tap on the screen gives it the keys, which brings up a soft keyboard.
   stage.addEventListener('pointerdown', function (e) {
-    if (e.pointerType === 'touch' || e.pointerType === 'pen') body.dataset.touch = '';
+    if ((e.pointerType === 'touch' || e.pointerType === 'pen') && !('touch' in body.dataset)) {
+      body.dataset.touch = '';
+      layout();
+    }
     if (!playing) return;
     e.preventDefault();
     focusTyping();
   });
+  // Some browsers open a soft keyboard only for a focus in the tap's click.
+  stage.addEventListener('click', focusTyping);
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) body.dataset.touch = '';
   fullscreen.addEventListener('click', toggleFullscreen);
   again.addEventListener('click', start);

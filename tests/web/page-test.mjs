@@ -309,6 +309,27 @@ async function checkPlay(url, browserOptions) {
     await typeKeys(page, [{ press: 'Enter' }]);
     await expectCanvas(page, '\nMä{tab}x{bs}{ctrl-c}ö{left}å\n', 'cover name given');
 
+    // Keyboard users reach the page's own buttons: Shift+Tab gives the keys
+    // to the page (its controls show, the game takes no key), Shift+Tab again
+    // or a click on the screen gives them back to the game.
+    const active = () => page.evaluate(() => document.activeElement && document.activeElement.id);
+    await page.keyboard.press('Shift+Tab');
+    await settle(page);
+    const onButton = await active();
+    const controlsShown = await page.evaluate(() => document.getElementById('fullscreen').offsetParent !== null);
+    const waitsBefore = (await state(page)).waits;
+    await page.keyboard.press('x');
+    await page.waitForTimeout(300);
+    check(onButton === 'fullscreen' && controlsShown && (await state(page)).waits === waitsBefore,
+          `Shift+Tab moves the keys to the page's buttons, and the game gets no key (focus on ${onButton})`);
+    await page.keyboard.press('Shift+Tab');
+    check((await active()) === 'typing', `Shift+Tab again gives the keys back to the game (${await active()})`);
+    await page.keyboard.press('Shift+Tab');
+    await page.click('#screen');
+    check((await active()) === 'typing', `a click on the screen gives the keys back to the game (${await active()})`);
+    await typeKeys(page, [{ type: 'y' }, { press: 'Backspace' }]);
+    await expectCanvas(page, '\nMä{tab}x{bs}{ctrl-c}ö{left}å\ny{bs}', 'the game has the keys again');
+
     // The break key ends the play; the screen is gone and a fresh play is offered.
     await typeKeys(page, [{ press: 'Control+Pause' }]);
     let s = await state(page);
@@ -321,9 +342,18 @@ async function checkPlay(url, browserOptions) {
     check(ended.canvasHidden && ended.message !== '' && ended.againVisible,
           'after the break the screen is gone, the page says so and offers another play');
 
-    await page.click('#again');
+    // After the end the buttons are the keyboard's: Tab goes from one to the
+    // next, Enter on "play again" starts a fresh play.
+    const endFocus = await active();
+    await page.keyboard.press('Tab');
+    const nextFocus = await active();
+    await page.keyboard.press('Shift+Tab');
+    check(endFocus === 'again' && nextFocus === 'fullscreen' && (await active()) === 'again',
+          `after the end Tab moves between the page's buttons (${endFocus}, ${nextFocus}, ${await active()})`);
+    await page.keyboard.press('Enter');
     await settle(page);
-    await expectCanvas(page, '', 'a fresh play starts at the title screen');
+    await expectCanvas(page, '', 'Enter on "play again": a fresh play starts at the title screen');
+    check((await active()) === 'typing', `the fresh play has the keys (${await active()})`);
 
     // A narrow window: the screen is laid out again for it.
     await page.setViewportSize({ width: 600, height: 900 });
@@ -476,6 +506,119 @@ async function checkOffline(browserOptions) {
   }
 }
 
+// What a soft keyboard sends: text committed by an input method after its
+// composition, a word replaced by predictive text, its Backspace (the
+// character before the cursor deleted, no key event of its own) and Enter.
+async function softKeyboard(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const api = {
+    compose: async (steps, committed) => {
+      for (const text of steps) {
+        await cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+      }
+      await cdp.send('Input.insertText', { text: committed });
+    },
+    replaceWord: async (from, length, text) => {
+      await page.evaluate(([f, l]) => document.getElementById('typing').setSelectionRange(f, f + l), [from, length]);
+      await cdp.send('Input.insertText', { text });
+    },
+    backspace: () => page.evaluate(() => document.execCommand('delete')),
+    type: (text) => cdp.send('Input.insertText', { text }),
+    close: () => cdp.detach(),
+  };
+  return api;
+}
+
+// Phones and tablets in Chromium's device emulation: a tap gives the game the
+// keys (the text field has the focus, which opens the soft keyboard), the
+// soft keyboard's input plays, the on-screen keys give Esc and the end of the
+// play, and the screen sits at the top of an upright phone above the page's
+// controls and fills the height of a tablet held sideways.
+async function checkTouch(browserOptions, url) {
+  const browser = await chromium.launch(browserOptions);
+  const devices = [
+    { name: 'phone held upright', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 },
+    { name: 'tablet held sideways', viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2 },
+  ];
+  try {
+    for (const device of devices) {
+      const context = await browser.newContext({ viewport: device.viewport,
+        deviceScaleFactor: device.deviceScaleFactor, isMobile: true, hasTouch: true });
+      try {
+        const page = await context.newPage();
+        const driver = new ChromiumPage(page);
+        const errors = [];
+        page.on('pageerror', (e) => errors.push(e.message));
+        await page.goto(url);
+        await settled(driver);
+        await page.evaluate(() => document.activeElement.blur());
+        const box = await page.evaluate(() => {
+          const r = document.getElementById('screen').getBoundingClientRect();
+          return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+        });
+        await page.touchscreen.tap(box.x, box.y);
+        await settled(driver);
+        const focus = await page.evaluate(() => document.activeElement.id);
+        check(focus === 'typing', `${device.name}: a tap gives the text field the focus (${focus})`);
+        const keyboard = await softKeyboard(page);
+        const steps = [
+          () => keyboard.type('\n'),
+          () => keyboard.type('x'),
+          () => page.tap('#key-esc'),
+          () => keyboard.compose(['M', 'Ma', 'Mä'], 'Mä'),
+          () => keyboard.replaceWord(0, 2, 'Mö'),
+          () => keyboard.backspace(),
+          () => keyboard.type('ä'),
+        ];
+        for (const step of steps) {
+          const before = Number(await driver.evaluate('document.body.dataset.waits'));
+          await step();
+          await until(async () => Number(await driver.evaluate('document.body.dataset.waits')) > before,
+                      'the program to take the input');
+          await settled(driver);
+        }
+        await expectCanvas(page, '\nx{esc}Mä{bs}ö{bs}ä',
+                           `${device.name}: composed, replaced, erased and typed again with the soft keyboard`);
+        expectShown(await driver.shootCanvas(), '\nx{esc}Mä{bs}ö{bs}ä', '\nMä',
+                    `${device.name}, ${device.viewport.width} x ${device.viewport.height} at ratio ` +
+                    `${device.deviceScaleFactor}, the cover name`);
+        for (const text of ['\n', '2', '\n']) {
+          await keyboard.type(text);
+          await settled(driver);
+        }
+        await keyboard.close();
+        await sleep(200);
+        await settled(driver);
+        const g = await page.evaluate(() => {
+          const r = document.getElementById('screen').getBoundingClientRect();
+          const c = document.getElementById('controls').getBoundingClientRect();
+          return { top: r.top, bottom: r.bottom, left: r.left, right: r.right, controlsTop: c.top,
+                   controlsLeft: c.left, height: document.getElementById('stage').getBoundingClientRect().height,
+                   keysShown: document.getElementById('key-esc').offsetParent !== null };
+        });
+        if (device.viewport.height > device.viewport.width) {
+          check(g.top === 0 && g.controlsTop >= g.bottom && g.keysShown,
+                `${device.name}: the screen is at the top with the page's controls and keys below it ` +
+                `(${JSON.stringify(g)})`);
+        } else {
+          check(g.top === 0 && Math.abs(g.bottom - g.height) < 1 && g.controlsLeft >= g.right && g.keysShown,
+                `${device.name}: the screen fills the height, the on-screen keys beside it (${JSON.stringify(g)})`);
+        }
+        await expectCanvas(page, '\nMä\n2\n', `${device.name}: Episode 1 begins`);
+        await page.tap('#key-end');
+        await settled(driver);
+        const s = await state(page);
+        check(s.state === 'ended' && s.end === 'break', `${device.name}: the on-screen key ends the play (${s.end})`);
+        check(errors.length === 0, `${device.name}: no script errors (${errors.join('; ')})`);
+      } finally {
+        await context.close();
+      }
+    }
+  } finally {
+    await browser.close();
+  }
+}
+
 async function main() {
   const { server, url } = await serve(webDir);
   // Chromium's sandbox needs user namespaces that a root process in a
@@ -491,6 +634,7 @@ async function main() {
   try {
     await checkPlay(url, browserOptions);
     await checkOffline(browserOptions);
+    await checkTouch(browserOptions, url);
     await checkChromium(url, browserOptions);
     await checkFirefox(url);
     await checkWebKit(url);
