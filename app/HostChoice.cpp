@@ -2,11 +2,25 @@
 
 #include <unistd.h>
 
+#include "host/common/WindowMemory.h"
 #include "host/plain/PlainHost.h"
 #include "host/sdl/WindowHost.h"
 #include "host/terminal/TerminalHost.h"
+#include "tools/icon/IconImage.h"
+#include "tools/icon/TitlePicture.h"
 
 namespace orvokki::app {
+
+namespace {
+
+// The window's icon: the handgun of the title screen, as the installed icon
+// theme has it.
+std::vector<std::uint8_t> drawWindowIcon(int size) {
+  static const icon::InkMask picture = icon::titlePicture();
+  return icon::renderIcon(picture, size).rgba;
+}
+
+}  // namespace
 
 Surroundings currentSurroundings() {
   return {isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1};
@@ -34,7 +48,10 @@ std::vector<HostKind> hostsToTry(const Options& options, const Surroundings& sur
 std::unique_ptr<Host> openHost(HostKind kind, const Options& options, std::string& whyNot) {
   switch (kind) {
     case HostKind::window:
-      return makeWindowHost(WindowOptions{.fullscreen = options.fullscreen}, whyNot);
+      return makeWindowHost(WindowOptions{.fullscreen = options.fullscreen,
+                                          .drawIcon = drawWindowIcon,
+                                          .memoryFile = windowMemoryPath()},
+                            whyNot);
     case HostKind::terminal:
       return makeTerminalHost(whyNot);
     case HostKind::plain:

@@ -77,17 +77,40 @@ TEST(InitialWindow, IsTheLargestMultipleOf640By480ThatFitsWithItsFrame) {
     Size desktop;
     Size expected;
   } cases[] = {
-      {"full HD with a panel", {1920, 1040}, {1280, 960}},
-      {"full HD", {1920, 1080}, {1280, 960}},
-      {"1366 x 768 laptop", {1366, 728}, {640, 480}},
-      {"too tight for twice: the frame needs room", {1300, 1000}, {640, 480}},
-      {"2560 x 1440", {2560, 1400}, {1280, 960}},
-      {"4K", {3840, 2120}, {2560, 1920}},
-      {"tiny desktop still gets the base size", {800, 600}, {640, 480}},
-      {"wide but short", {5000, 600}, {640, 480}},
+      // The frame takes 32 x 64: the 4:3 size of whole pixels that fits in what is left.
+      {"full HD with a panel", {1920, 1040}, {1300, 975}},
+      {"full HD", {1920, 1080}, {1352, 1014}},
+      {"1366 x 768 laptop with a panel", {1366, 728}, {884, 663}},
+      {"1366 x 768 laptop without one", {1366, 768}, {936, 702}},
+      {"4K", {3840, 2120}, {2740, 2055}},
+      {"portrait: the width decides", {1080, 1920}, {1048, 786}},
+      {"tiny desktop still gets the smallest window", {300, 200}, {320, 240}},
+      {"wide but short", {5000, 600}, {712, 534}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(initialWindowSize(c.desktop), c.expected) << c.name;
+    const Size got = initialWindowSize(c.desktop);
+    EXPECT_EQ(got.width * 3, got.height * 4) << c.name;
+  }
+}
+
+TEST(HostGeometry, ARememberedSizeIsMadeToFitTheDesktopAsItIsNow) {
+  const struct {
+    const char* name;
+    Size remembered;
+    Size desktop;
+    Size expected;
+  } cases[] = {
+      {"fits: kept as it was, any shape", {1000, 500}, {1920, 1080}, {1000, 500}},
+      {"from a larger desktop: shrunk to fit with its frame",
+       {2400, 1800},
+       {1366, 768},
+       {1334, 704}},
+      {"too small: the smallest window", {10, 5}, {1920, 1080}, {320, 240}},
+      {"a desktop smaller than the smallest window", {800, 600}, {200, 100}, {320, 240}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rememberedWindowSize(c.remembered, c.desktop), c.expected) << c.name;
   }
 }
 

@@ -45,10 +45,21 @@ Size preScaleFactors(Size target, Size screen) {
 }
 
 Size initialWindowSize(Size usableDesktop) {
-  const int across = (usableDesktop.width - kFrameWidthPx) / kBaseWindowWidth;
-  const int down = (usableDesktop.height - kFrameHeightPx) / kBaseWindowHeight;
-  const int multiple = std::max(1, std::min(across, down));
-  return {kBaseWindowWidth * multiple, kBaseWindowHeight * multiple};
+  // The largest 4:3 window of whole pixels (a width divisible by 4) whose frame
+  // fits; the scaler is sharp at any size.
+  const long long roomWidth = usableDesktop.width - kFrameWidthPx;
+  const long long roomHeight = usableDesktop.height - kFrameHeightPx;
+  const long long quarter = std::min(roomWidth / kAspectWidth, roomHeight / kAspectHeight);
+  const int minimumQuarter = kMinimumWindowWidth / kAspectWidth;
+  const int q = static_cast<int>(std::max<long long>(quarter, minimumQuarter));
+  return {q * kAspectWidth, q * kAspectHeight};
+}
+
+Size rememberedWindowSize(Size remembered, Size usableDesktop) {
+  const int widest = std::max(kMinimumWindowWidth, usableDesktop.width - kFrameWidthPx);
+  const int tallest = std::max(kMinimumWindowHeight, usableDesktop.height - kFrameHeightPx);
+  return {std::clamp(remembered.width, kMinimumWindowWidth, widest),
+          std::clamp(remembered.height, kMinimumWindowHeight, tallest)};
 }
 
 }  // namespace orvokki::hostgeometry

@@ -8,9 +8,12 @@ namespace orvokki::hostgeometry {
 
 constexpr int kAspectWidth = 4;
 constexpr int kAspectHeight = 3;
-// The first window is a whole multiple of this.
+// The size of a window when nothing better is known.
 constexpr int kBaseWindowWidth = 640;
 constexpr int kBaseWindowHeight = 480;
+// A window is never made smaller than this.
+constexpr int kMinimumWindowWidth = 320;
+constexpr int kMinimumWindowHeight = 240;
 
 struct Size {
   int width = 0;
@@ -37,8 +40,13 @@ Rect letterbox(Size output);
 // pixel's own colour.
 Size preScaleFactors(Size target, Size screen);
 
-// The first window size: the largest whole multiple of 640 x 480 that fits in
-// the usable desktop area with room for the window's frame; 640 x 480 at least.
+// The first window size: the largest 4:3 size that fits in the usable desktop
+// area with room for the window's frame; the smallest window at least.
 Size initialWindowSize(Size usableDesktop);
+
+// A size the window had in an earlier play, made to fit the usable desktop
+// area (with room for the frame) as it is now: no larger than it, and no
+// smaller than the smallest window.
+Size rememberedWindowSize(Size remembered, Size usableDesktop);
 
 }  // namespace orvokki::hostgeometry

@@ -12,12 +12,21 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <pthread.h>
+#include <signal.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#endif
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "console/Errors.h"
@@ -25,6 +34,7 @@
 #include "host/common/Geometry.h"
 #include "host/common/KeyTranslation.h"
 #include "host/common/Scaler.h"
+#include "host/common/WindowMemory.h"
 #include "host/sdl/SdlKeys.h"
 
 namespace orvokki {
@@ -34,15 +44,26 @@ namespace {
 namespace geo = hostgeometry;
 
 constexpr geo::Size kScreenSize{kScreenWidthPx, kScreenHeightPx};
-constexpr int kMinimumWindowWidth = 320;
-constexpr int kMinimumWindowHeight = 240;
 
 // Events the game has no use for: ignoring them keeps the event wait asleep.
-constexpr std::array<Uint32, 12> kIgnoredEvents = {
-    SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
-    SDL_FINGERDOWN,  SDL_FINGERUP,        SDL_FINGERMOTION,  SDL_DROPFILE,
-    SDL_DROPTEXT,    SDL_DROPBEGIN,       SDL_DROPCOMPLETE,  SDL_KEYMAPCHANGED,
+// (A moving mouse wakes it, to show the pointer.)
+constexpr std::array<Uint32, 11> kIgnoredEvents = {
+    SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,    SDL_FINGERDOWN,
+    SDL_FINGERUP,        SDL_FINGERMOTION,  SDL_DROPFILE,      SDL_DROPTEXT,
+    SDL_DROPBEGIN,       SDL_DROPCOMPLETE,  SDL_KEYMAPCHANGED,
 };
+
+// The pointer shows over the window while the mouse moves and hides this long
+// after it stops (and at once when a key is typed, and always in full screen).
+constexpr Uint32 kPointerShownMs = 1000;
+
+// After a change of full screen, and after the window's size changes, the
+// window system's idea of the window is compared with the surface the game
+// draws into this long after the last such change, and once more later.
+constexpr Uint32 kSettleMs = 250;
+
+// The icon's sizes: those window managers, panels and task switchers use.
+constexpr std::array<int, 6> kIconSizes = {16, 24, 32, 48, 64, 128};
 
 // The scaler's pixels go straight into a surface of 8-bit red, green and blue
 // in 32 bits, as a window on a true-colour display has; into any other, a row
@@ -58,9 +79,12 @@ bool isDirect(const SDL_PixelFormat& f) {
 #if defined(SDL_VIDEO_DRIVER_X11)
 // Another X client can destroy the game's window (as a tool that closes
 // windows by force does). Xlib's default answer to the errors that follow is
-// to end the program on the spot; the game instead takes the window's
-// destruction, or the first such error if it comes first, as its window being
-// closed, and ignores the rest.
+// to end the program on the spot. The game takes the window's destruction
+// (its DestroyNotify) as its window being closed. An error that names the
+// window is no proof of that: the window system refuses some requests on a
+// window that exists (focus given to a window not yet viewable, for one), so
+// such an error only makes the game ask the server whether the window is still
+// there, and the game ends only when it is not.
 //
 // The game's own requests can also cross its window's destruction: SDL wakes
 // its event wait with an event sent to the window over a second connection,
@@ -73,9 +97,20 @@ bool isDirect(const SDL_PixelFormat& f) {
 // One window host exists at a time, so this state is the process's.
 XErrorHandler previousErrorHandler = nullptr;
 bool errorHandlerInstalled = false;
-::Window watchedWindow = 0;   // the game's window, once it exists
+::Window watchedWindow = 0;  // the game's window, once it exists
+::Display* watchedDisplay = nullptr;
 bool watchingWindow = false;  // the window is the game's to lose
 bool watchedWindowGone = false;
+bool windowInDoubt = false;  // an error named the window: is it still there?
+// Whether Alt was down (Mod1) at the window system's last key press, for the
+// key event SDL makes of it next; -1 when no key press is waiting for it.
+int altAtKeyPress = -1;
+
+void wakeTheWait() {
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
 
 void windowDestroyed() {
   if (watchedWindowGone) return;
@@ -87,23 +122,52 @@ void windowDestroyed() {
 
 int onXError(Display* display, XErrorEvent* error) {
   if (watchedWindow != 0 && (error->resourceid == watchedWindow || watchedWindowGone)) {
-    if (watchingWindow) windowDestroyed();
+    if (watchingWindow && !watchedWindowGone && !windowInDoubt) {
+      windowInDoubt = true;
+      wakeTheWait();  // the wait asks the server, outside this handler
+    }
     return 0;
   }
   return previousErrorHandler != nullptr ? previousErrorHandler(display, error) : 0;
 }
 
-// Sees each X event as SDL takes it in: notes the window's destruction and
-// lets no X event itself into the queue (SDL has handled them already).
-int watchForDestruction(void*, SDL_Event* event) {
-  if (event->type != SDL_SYSWMEVENT) return 1;
-  const SDL_SysWMmsg* msg = event->syswm.msg;
-  if (watchingWindow && msg != nullptr && msg->subsystem == SDL_SYSWM_X11 &&
-      msg->msg.x11.event.type == DestroyNotify &&
-      msg->msg.x11.event.xdestroywindow.window == watchedWindow) {
-    windowDestroyed();
+// Asks the server whether the window still exists, once an error has put it
+// in doubt; an error in the answer is the window's absence.
+void settleDoubt() {
+  if (!windowInDoubt || !watchingWindow || watchedDisplay == nullptr) return;
+  windowInDoubt = false;
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(watchedDisplay, watchedWindow, &attributes) == 0) windowDestroyed();
+}
+
+// Sees each event as SDL takes it in: notes the window's destruction and the
+// modifiers of each key press, lets no X event itself into the queue (SDL has
+// handled them already), and puts Alt back into a key event when SDL has lost
+// it (see below).
+int watchEvents(void*, SDL_Event* event) {
+  if (event->type == SDL_SYSWMEVENT) {
+    const SDL_SysWMmsg* msg = event->syswm.msg;
+    if (msg == nullptr || msg->subsystem != SDL_SYSWM_X11) return 0;
+    const XEvent& x = msg->msg.x11.event;
+    if (watchingWindow && x.type == DestroyNotify && x.xdestroywindow.window == watchedWindow) {
+      windowDestroyed();
+    }
+    if (x.type == KeyPress) altAtKeyPress = (x.xkey.state & Mod1Mask) != 0 ? 1 : 0;
+    return 0;
   }
-  return 0;
+  if (event->type == SDL_KEYDOWN) {
+    // SDL keeps its own idea of the modifiers, and forgets them when the
+    // window loses the keyboard; in a quick run of Alt+Enter the focus goes
+    // back and forth with full screen, and an Enter can reach SDL while it
+    // thinks Alt is up. The key press itself says whether Alt was down.
+    if (altAtKeyPress == 1 && (event->key.keysym.mod & KMOD_ALT) == 0) {
+      event->key.keysym.mod = static_cast<Uint16>(event->key.keysym.mod | KMOD_LALT);
+    }
+    altAtKeyPress = -1;
+  } else if (event->type == SDL_KEYUP || event->type == SDL_TEXTINPUT) {
+    altAtKeyPress = -1;
+  }
+  return 1;
 }
 
 // Before SDL starts, so that SDL's own handler passes errors on to this one
@@ -121,7 +185,9 @@ void removeErrorHandler() {
   previousErrorHandler = nullptr;
   errorHandlerInstalled = false;
   watchedWindow = 0;
+  watchedDisplay = nullptr;
   watchedWindowGone = false;
+  windowInDoubt = false;
 }
 
 void watchWindow(SDL_Window* window) {
@@ -129,9 +195,11 @@ void watchWindow(SDL_Window* window) {
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
   watchedWindow = info.info.x11.window;
+  watchedDisplay = info.info.x11.display;
   watchedWindowGone = false;
+  windowInDoubt = false;
   watchingWindow = true;
-  SDL_SetEventFilter(watchForDestruction, nullptr);
+  SDL_SetEventFilter(watchEvents, nullptr);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
@@ -148,6 +216,46 @@ void stopWatchingWindow() {
   SDL_SetEventFilter(nullptr, nullptr);
   watchingWindow = false;
 }
+
+// The window's size as the X server has it, when it differs from `surface`.
+std::optional<geo::Size> serverSizeIfNot(geo::Size surface) {
+  if (!watchingWindow || watchedWindowGone || watchedDisplay == nullptr) return std::nullopt;
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(watchedDisplay, watchedWindow, &attributes) == 0) return std::nullopt;
+  const geo::Size server{attributes.width, attributes.height};
+  if (server == surface) return std::nullopt;
+  return server;
+}
+
+// The icon at several sizes in the window's _NET_WM_ICON, which the window
+// manager, the panel and the task switcher each pick their size from.
+void setX11Icons(SDL_Window* window, const std::vector<std::vector<std::uint8_t>>& images,
+                 const std::vector<int>& sizes) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  // The property holds, for each icon, its width, its height and its pixels as
+  // ARGB, each in a C long (as Xlib passes 32-bit property items).
+  std::vector<unsigned long> data;
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const auto size = static_cast<std::size_t>(sizes[i]);
+    if (images[i].size() != size * size * 4) continue;
+    data.push_back(size);
+    data.push_back(size);
+    for (std::size_t p = 0; p < size * size; ++p) {
+      const std::uint8_t* px = &images[i][p * 4];
+      data.push_back(static_cast<unsigned long>(px[3]) << 24 |
+                     static_cast<unsigned long>(px[0]) << 16 |
+                     static_cast<unsigned long>(px[1]) << 8 | px[2]);
+    }
+  }
+  if (data.empty()) return;
+  Display* display = info.info.x11.display;
+  XChangeProperty(display, info.info.x11.window, XInternAtom(display, "_NET_WM_ICON", False),
+                  XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<unsigned char*>(data.data()),
+                  static_cast<int>(data.size()));
+  XFlush(display);
+}
 #else
 void installErrorHandler() {}
 void removeErrorHandler() {}
@@ -156,7 +264,78 @@ bool windowGone() {
   return false;
 }
 void stopWatchingWindow() {}
+void settleDoubt() {}
+std::optional<geo::Size> serverSizeIfNot(geo::Size) {
+  return std::nullopt;
+}
+void setX11Icons(SDL_Window*, const std::vector<std::vector<std::uint8_t>>&,
+                 const std::vector<int>&) {}
 #endif
+
+// Stop signals (SIGINT, SIGTERM) are waited for by a thread of their own,
+// which wakes the event wait with a quit event. (SDL's own handlers only note
+// a signal for its next look at the queue, which a wait that has just begun
+// does not take.) A signal that was ignored when the game started stays
+// ignored, as shells and nohup expect.
+class StopSignals {
+ public:
+  // Blocks the signals in this thread, and so in every thread started after
+  // it (SDL's too); before SDL starts.
+  void block() {
+    sigemptyset(&signals_);
+    for (const int signal : {SIGINT, SIGTERM}) {
+      struct sigaction current {};
+      if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+      sigaddset(&signals_, signal);
+      wake_ = signal;
+    }
+    if (wake_ != 0) blocked_ = pthread_sigmask(SIG_BLOCK, &signals_, &previous_) == 0;
+  }
+
+  // Once SDL has started, so that the quit event has a queue to go to.
+  void watch() {
+    if (!blocked_ || watching_) return;
+    watching_ = true;
+    thread_ = std::thread([this] {
+      for (;;) {
+        int signal = 0;
+        if (sigwait(&signals_, &signal) != 0) continue;
+        if (stopping_.load()) return;
+        received_.store(true);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+      }
+    });
+  }
+
+  bool received() const { return received_.load(); }
+
+  // Before SDL shuts down: the thread is ended and the signals unblocked (one
+  // that arrived meanwhile then takes its usual course).
+  void release() {
+    if (watching_) {
+      stopping_.store(true);
+      pthread_kill(thread_.native_handle(), wake_);
+      thread_.join();
+      watching_ = false;
+    }
+    if (blocked_) {
+      pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+      blocked_ = false;
+    }
+  }
+
+ private:
+  sigset_t signals_{};
+  sigset_t previous_{};
+  int wake_ = 0;  // a signal of the set, to end the thread's wait with
+  bool blocked_ = false;
+  bool watching_ = false;
+  std::thread thread_;
+  std::atomic<bool> stopping_{false};
+  std::atomic<bool> received_{false};
+};
 
 bool hasEnvironment(const char* name) {
   const char* value = std::getenv(name);
@@ -192,11 +371,31 @@ class SdlWindowHost : public Host {
   void handle(const SDL_Event& event, KeyboardInput& input);
   void deliver(const KeyTranslator::Output& out, KeyboardInput& input);
   void toggleFullscreen();
+  bool fullscreen() const;
   void upload(const Screen& screen);
   void present();
   void draw(SDL_Surface& surface);
+  void setIcon();
+  void showPointer(bool shown);
+  void noteWindowedPlace();
+  void checkSurface();
+  void rememberWindow();
+  // How long the wait may sleep before something of the host's own is due
+  // (the pointer to hide, the surface to check); -1 for as long as it likes.
+  int sleepLimitMs() const;
+  void dueWork();
 
   SDL_Window* window_ = nullptr;
+  std::function<std::vector<std::uint8_t>(int)> drawIcon_;
+  std::string memoryFile_;
+  bool positionsWindows_ = false;  // the window system lets the game place its window
+  WindowPlace windowed_{};         // the window's size and place when not full screen
+  StopSignals signals_;
+  bool iconSet_ = false;
+  bool pointerShown_ = false;
+  Uint32 hidePointerAt_ = 0;
+  int surfaceChecks_ = 0;  // checks of the surface still to come
+  Uint32 checkSurfaceAt_ = 0;
   geo::FrameScaler scaler_{};  // for the window surface's size and pixel format
   Uint32 scalerFormat_ = 0;
   std::vector<Uint32> row_;  // one converted row, for surfaces of other formats
@@ -211,8 +410,8 @@ class SdlWindowHost : public Host {
 
 bool SdlWindowHost::open(const WindowOptions& options, std::string& whyNot) {
   // The game draws only when it has something new; it must not be minimised
-  // when full screen loses the keyboard, and Ctrl+C in the starting terminal
-  // is a closed window (SDL turns SIGINT and SIGTERM into a quit event).
+  // when full screen loses the keyboard. Ctrl+C in the starting terminal and
+  // SIGTERM end the play (see StopSignals).
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // A 640 x 350 screen that changes only when a key is typed needs no
   // graphics driver: the host draws into the window's own surface in
@@ -240,14 +439,19 @@ bool SdlWindowHost::open(const WindowOptions& options, std::string& whyNot) {
     if (hasEnvironment("DISPLAY")) drivers += drivers.empty() ? "x11" : ",x11";
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   }
+  // The host waits for stop signals itself (see StopSignals).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  signals_.block();
   installErrorHandler();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     removeErrorHandler();
+    signals_.release();
     whyNot = "no display available for a window (" + displayNames() +
              " cannot be opened: " + SDL_GetError() + ")";
     return false;
   }
   sdlStarted_ = true;
+  signals_.watch();
   // Without a window system SDL falls back to drivers that draw where nobody
   // sees it; for the player that is no display at all.
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -261,16 +465,40 @@ bool SdlWindowHost::open(const WindowOptions& options, std::string& whyNot) {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0) {
     usable = {0, 0, geo::kBaseWindowWidth, geo::kBaseWindowHeight};
   }
-  const geo::Size size = geo::initialWindowSize({usable.w, usable.h});
+  // The window as the last play left it, made to fit the desktop as it is
+  // now; without that memory, the largest 4:3 window that fits.
+  memoryFile_ = options.memoryFile;
+  std::string complaint;
+  const std::optional<WindowPlace> memory = loadWindowMemory(memoryFile_, complaint);
+  if (!complaint.empty()) std::fprintf(stderr, "orvokki: %s\n", complaint.c_str());
+  const geo::Size size =
+      memory ? geo::rememberedWindowSize({memory->width, memory->height}, {usable.w, usable.h})
+             : geo::initialWindowSize({usable.w, usable.h});
+  // Only X lets a program place its own windows.
+  positionsWindows_ = driver == "x11";
+  int x = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  int y = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  if (memory && memory->position && positionsWindows_) {
+    // Where it was, if its title bar is still on a display.
+    const SDL_Point title{memory->position->first + size.width / 2, memory->position->second + 8};
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+      SDL_Rect bounds{};
+      if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_PointInRect(&title, &bounds)) {
+        x = memory->position->first;
+        y = memory->position->second;
+      }
+    }
+  }
+  windowed_ = {size.width, size.height, std::nullopt, false};
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  startFullscreen_ = options.fullscreen;
-  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             size.width, size.height, flags);
+  startFullscreen_ = options.fullscreen || (memory && memory->fullscreen);
+  drawIcon_ = options.drawIcon;
+  window_ = SDL_CreateWindow(kWindowTitle, x, y, size.width, size.height, flags);
   if (window_ == nullptr) {
     whyNot = std::string("cannot open a window (") + SDL_GetError() + ")";
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, kMinimumWindowWidth, kMinimumWindowHeight);
+  SDL_SetWindowMinimumSize(window_, geo::kMinimumWindowWidth, geo::kMinimumWindowHeight);
   if (SDL_GetWindowSurface(window_) == nullptr) {
     whyNot = std::string("cannot draw in a window (") + SDL_GetError() + ")";
     return false;
@@ -337,10 +565,84 @@ void SdlWindowHost::present() {
   SDL_UpdateWindowSurface(window_);
 }
 
+bool SdlWindowHost::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void SdlWindowHost::toggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  const bool full = fullscreen();
+  if (!full) noteWindowedPlace();
   SDL_SetWindowFullscreen(window_, full ? 0U : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+  showPointer(false);
   needsRepaint_ = true;
+  // However quickly the changes come, the surface is checked once they stop.
+  surfaceChecks_ = 2;
+  checkSurfaceAt_ = SDL_GetTicks() + kSettleMs;
+}
+
+void SdlWindowHost::noteWindowedPlace() {
+  if (fullscreen()) return;
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+  windowed_.position.reset();
+  if (!positionsWindows_) return;
+  int x = 0, y = 0, top = 0, left = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  // The window is placed by its frame's corner; SDL tells where its inside is.
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+  windowed_.position = std::pair{x - left, y - top};
+}
+
+// The surface is made for the size SDL has for the window. In a quick run of
+// full screen changes SDL can be left with a size the window no longer has,
+// and the screen would be drawn for a window of another size; the server's
+// size is then given to SDL, which makes the surface anew.
+void SdlWindowHost::checkSurface() {
+  if (surfaceChecks_ == 0) return;
+  --surfaceChecks_;
+  checkSurfaceAt_ = SDL_GetTicks() + kSettleMs;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  // Only where the surface's pixels are the window's own (no high-density
+  // scaling between them) can the two sizes be compared.
+  if (surface->w != w || surface->h != h) return;
+  if (const auto server = serverSizeIfNot({surface->w, surface->h})) {
+    SDL_SetWindowSize(window_, server->width, server->height);
+    needsRepaint_ = true;
+  }
+}
+
+void SdlWindowHost::showPointer(bool shown) {
+  if (shown == pointerShown_) return;
+  pointerShown_ = shown;
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlWindowHost::setIcon() {
+  iconSet_ = true;
+  if (!drawIcon_) return;
+  std::vector<std::vector<std::uint8_t>> images;
+  std::vector<int> sizes;
+  for (const int size : kIconSizes) {
+    std::vector<std::uint8_t> rgba = drawIcon_(size);
+    if (rgba.size() != static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4)
+      continue;
+    images.push_back(std::move(rgba));
+    sizes.push_back(size);
+  }
+  // SDL gives the window system one size (the one a window system without
+  // several takes); on X every size goes into the window's icon property.
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    if (sizes[i] != 64) continue;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(images[i].data(), sizes[i], sizes[i], 32,
+                                                           sizes[i] * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon != nullptr) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
+  setX11Icons(window_, images, sizes);
 }
 
 void SdlWindowHost::deliver(const KeyTranslator::Output& out, KeyboardInput& input) {
@@ -352,12 +654,21 @@ void SdlWindowHost::deliver(const KeyTranslator::Output& out, KeyboardInput& inp
 void SdlWindowHost::handle(const SDL_Event& event, KeyboardInput& input) {
   switch (event.type) {
     case SDL_QUIT:
-      input.endPlay(HostEnd::closed);
+      input.endPlay(signals_.received() ? HostEnd::signal : HostEnd::closed);
       break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
     case SDL_TEXTINPUT:
+      showPointer(false);  // typing hides it
       deliver(sdl::translateEvent(keys_, event), input);
+      break;
+    case SDL_KEYUP:
+      deliver(sdl::translateEvent(keys_, event), input);
+      break;
+    case SDL_MOUSEMOTION:
+      if (!fullscreen()) {
+        showPointer(true);
+        hidePointerAt_ = SDL_GetTicks() + kPointerShownMs;
+      }
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -367,8 +678,12 @@ void SdlWindowHost::handle(const SDL_Event& event, KeyboardInput& input) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
           keys_.focusLost();
           break;
-        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          surfaceChecks_ = std::max(surfaceChecks_, 1);
+          checkSurfaceAt_ = SDL_GetTicks() + kSettleMs;
+          needsRepaint_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
@@ -384,10 +699,32 @@ void SdlWindowHost::handle(const SDL_Event& event, KeyboardInput& input) {
   }
 }
 
+int SdlWindowHost::sleepLimitMs() const {
+  const Uint32 now = SDL_GetTicks();
+  int limit = -1;
+  auto until = [&](Uint32 at) {
+    const int left = SDL_TICKS_PASSED(now, at) ? 0 : static_cast<int>(at - now);
+    limit = limit < 0 ? left : std::min(limit, left);
+  };
+  if (pointerShown_) until(hidePointerAt_);
+  if (surfaceChecks_ > 0) until(checkSurfaceAt_);
+  return limit;
+}
+
+void SdlWindowHost::dueWork() {
+  settleDoubt();
+  const Uint32 now = SDL_GetTicks();
+  if (pointerShown_ && (SDL_TICKS_PASSED(now, hidePointerAt_) || fullscreen())) {
+    showPointer(false);
+  }
+  if (surfaceChecks_ > 0 && SDL_TICKS_PASSED(now, checkSurfaceAt_)) checkSurface();
+}
+
 void SdlWindowHost::poll(KeyboardInput& input) {
   if (window_ == nullptr) return;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) handle(event, input);
+  dueWork();
   if (needsRepaint_ && shownOnce_ && uploaded_) present();
 }
 
@@ -403,6 +740,11 @@ void SdlWindowHost::waitForInput(const Screen& screen, const TextCursor&, Keyboa
   }
   while (input.empty() && !input.interrupted()) {
     if (needsRepaint_) present();
+    if (!iconSet_) {
+      // Drawn once the first screen shows, so that it costs the start nothing.
+      setIcon();
+      continue;
+    }
     if (startFullscreen_) {
       // Full screen is entered the way Alt+Enter enters it, once the window has
       // been shown and drawn: a window created full screen can be given its
@@ -412,29 +754,49 @@ void SdlWindowHost::waitForInput(const Screen& screen, const TextCursor&, Keyboa
       continue;
     }
     SDL_Event event;
-    if (SDL_WaitEvent(&event) == 0) {
+    const int limit = sleepLimitMs();
+    if (limit < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, limit) != 0) {
+      handle(event, input);
+      while (SDL_PollEvent(&event) != 0) handle(event, input);
+    } else if (limit < 0) {
       // The event source has failed: nothing more can arrive, so end as a closed window would.
       input.endPlay(HostEnd::closed);
       break;
     }
-    handle(event, input);
-    while (SDL_PollEvent(&event) != 0) handle(event, input);
+    dueWork();
   }
   if (needsRepaint_) present();
 }
 
+void SdlWindowHost::rememberWindow() {
+  if (memoryFile_.empty() || !shownOnce_) return;
+  WindowPlace place = windowed_;
+  place.fullscreen = !windowGone() && fullscreen();
+  if (!windowGone() && !place.fullscreen) {
+    noteWindowedPlace();
+    place = windowed_;
+  }
+  std::string complaint;
+  if (!saveWindowMemory(memoryFile_, place, complaint)) {
+    std::fprintf(stderr, "orvokki: %s\n", complaint.c_str());
+  }
+}
+
 void SdlWindowHost::restore() {
   if (!sdlStarted_) return;
+  rememberWindow();
   if (windowGone()) {
     // Nothing is left to give back; the connection closes with the program.
     window_ = nullptr;
     sdlStarted_ = false;
+    signals_.release();
     return;
   }
   stopWatchingWindow();
   if (SDL_IsTextInputActive() == SDL_TRUE) SDL_StopTextInput();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_ShowCursor(SDL_ENABLE);
+  signals_.release();
   SDL_Quit();
   removeErrorHandler();
   window_ = nullptr;

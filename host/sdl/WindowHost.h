@@ -3,8 +3,11 @@
 // behind this header.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/Host.h"
 
@@ -12,6 +15,13 @@ namespace orvokki {
 
 struct WindowOptions {
   bool fullscreen = false;  // start in desktop fullscreen
+  // Draws the window's icon, `size` pixels square: red, green, blue and alpha
+  // (not premultiplied), row by row. The host asks for the sizes the window
+  // system uses; without it the window has no icon of its own.
+  std::function<std::vector<std::uint8_t>(int size)> drawIcon;
+  // The window's size, place and full screen are remembered in this file
+  // between plays (see host/common/WindowMemory.h); empty: not remembered.
+  std::string memoryFile;
 };
 
 // Opens the window host (its window is shown at the first setScreenMode), or
