@@ -20,6 +20,9 @@ fail() {
   exit 1
 }
 
+# The game remembers its window here, not in the user's own configuration.
+export XDG_CONFIG_HOME=$out/config
+
 . "$(dirname "$0")/../window/x-session.sh"
 start_window_manager "$out/openbox.log"
 game=
@@ -115,26 +118,45 @@ done
 
 # --- 10,000 keys typed at the cover-name prompt while the game runs: the game
 # keeps up or drops keys, but the line gets only the flood's letters, no more
-# than its 255, and the game grows by nothing worth the name.
+# than its 255, and the game does not keep growing with the keys it is sent.
+# How much a flood grows the game depends on how far it falls behind (what the
+# window system holds for it meanwhile stays with it for reuse), which a busy
+# machine changes from one flood to the next; but that is a high-water mark,
+# reached once, while a leak grows the game by as much at every flood. So
+# floods of the same size are typed, the line erased between them, until two
+# in a row grow the game by less than 1,024 kB each (a leak of a hundred bytes
+# a key could never do that), and six that never do are a fault.
 start
 expect_screen flood-title ""
 xdotool key space
 expect_screen flood-prompt " "
 flood=$(for _ in $(seq 400); do printf 'abcdefghijklmnopqrstuvwxy'; done)
 [ "${#flood}" -eq 10000 ] || fail "the flood is ${#flood} keys, not 10000"
-rss_before=$(awk '/^VmRSS/ {print $2}' "/proc/$game/status")
-xdotool type --delay 0 "$flood"
-wait_until_idle "the typed flood"
-rss_after=$(awk '/^VmRSS/ {print $2}' "/proc/$game/status")
-line=$(typed_name flood-typed)
-[ -n "$line" ] || fail "none of the 10,000 keys reached the line"
-[ "${#line}" -le 255 ] || fail "the line holds ${#line} characters"
-[[ $line =~ ^[a-y]+$ ]] || fail "the line holds other characters: $line"
-echo "ok: the typed flood left ${#line} of 10000 keys on the line; resident memory ${rss_before} -> ${rss_after} kB"
-[ $((rss_after - rss_before)) -lt 4096 ] || fail "the flood grew the game by $((rss_after - rss_before)) kB"
-# Still taking keys: Esc erases the line, a name and Enter are taken.
-xdotool key Escape
-expect_screen flood-erased " "
+resident() { awk '/^VmRSS/ {print $2}' "/proc/$game/status"; }
+growths=()
+calm=0
+for round in $(seq 6); do
+  rss_before=$(resident)
+  xdotool type --delay 0 "$flood"
+  wait_until_idle "typed flood $round"
+  growth=$(($(resident) - rss_before))
+  growths+=("$growth")
+  if [ "$round" -eq 1 ]; then
+    line=$(typed_name flood-typed)
+    [ -n "$line" ] || fail "none of the 10,000 keys reached the line"
+    [ "${#line}" -le 255 ] || fail "the line holds ${#line} characters"
+    [[ $line =~ ^[a-y]+$ ]] || fail "the line holds other characters: $line"
+    echo "ok: the typed flood left ${#line} of 10000 keys on the line"
+  fi
+  xdotool key Escape
+  expect_screen "flood-erased-$round" " "
+  if [ "$growth" -lt 1024 ]; then calm=$((calm + 1)); else calm=0; fi
+  [ "$calm" -lt 2 ] || break
+done
+[ "$calm" -ge 2 ] ||
+  fail "six floods of 10,000 keys grew the game by ${growths[*]} kB: never twice in a row by less than 1,024 kB"
+echo "ok: floods of 10,000 keys grew the game by ${growths[*]} kB, the last two by less than 1,024 kB each"
+# Still taking keys: Esc has erased the line, a name and Enter are taken.
 xdotool type --delay 40 'Q'
 xdotool key Return
 expect_screen flood-after $' Q\n'
