@@ -11,7 +11,9 @@ namespace {
 
 using Op = PictureStep::Op;
 
-constexpr PictureStep line(int x1, int y1, int x2, int y2) { return {Op::line, x1, y1, x2, y2}; }
+constexpr PictureStep line(int x1, int y1, int x2, int y2) {
+  return {Op::line, x1, y1, x2, y2};
+}
 
 // The circle whose lower right arc, after the title's rows of blanks, is the
 // trigger guard.
@@ -81,18 +83,6 @@ std::span<const PictureStep> pictureSteps(PictureId id) {
   return {};
 }
 
-std::string_view pictureDescription(PictureId id) {
-  switch (id) {
-    case PictureId::titleCircle:
-      return {};
-    case PictureId::titleLines:
-      return "käsiase"_cp;
-    case PictureId::flowerPot:
-      return "kukkaruukku"_cp;
-  }
-  return {};
-}
-
 void drawPicture(Console& console, PictureId id) {
   for (const PictureStep& step : pictureSteps(id)) {
     switch (step.op) {
@@ -113,8 +103,6 @@ void drawPicture(Console& console, PictureId id) {
         break;
     }
   }
-  const std::string_view description = pictureDescription(id);
-  if (!description.empty()) console.notePicture(description);
 }
 
 }  // namespace orvokki

@@ -20,12 +20,8 @@ struct PictureStep {
 
 std::span<const PictureStep> pictureSteps(PictureId id);
 
-// What the picture shows, in the story's language, for hosts that describe
-// pictures instead of drawing them; empty for a piece that is part of a
-// picture rather than a whole one.
-std::string_view pictureDescription(PictureId id);
-
-// Performs the steps of the piece in order. Prints, clears and waits for nothing.
+// Performs the steps of the piece in order. Prints, clears and waits for
+// nothing; what the picture shows is the story's to say (Console::notePicture).
 void drawPicture(Console& console, PictureId id);
 
 }  // namespace orvokki

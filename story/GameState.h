@@ -1,6 +1,6 @@
-// The state of one play: the story's 28 flags (only ever set, never cleared),
-// the cover name and the last answer typed at each prompting scene. One per
-// run, never saved.
+// The state of one play: the language it is told in, the story's 28 flags
+// (only ever set, never cleared), the cover name and the last answer typed at
+// each prompting scene. One per run, never saved.
 #pragma once
 
 #include <array>
@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "console/Language.h"
 
 namespace orvokki {
 
@@ -66,6 +68,7 @@ constexpr FlagSet operator|(Flag a, Flag b) { return bit(a) | bit(b); }
 constexpr FlagSet operator|(FlagSet a, Flag b) { return a | bit(b); }
 
 struct GameState {
+  Language language = Language::finnish;  // the play is told in it from start to end
   FlagSet flags = 0;
   std::string codeName;  // code page 437
   std::array<std::string, kSceneCount> answers{};

@@ -29,8 +29,9 @@ PlayEnd playStory(Console& console, GameState& state, SceneId first, StoryObserv
   return playProgram(console, [&](Console& c) { runScenes(c, state, first, observer); });
 }
 
-PlayEnd playStory(Console& console) {
+PlayEnd playStory(Console& console, Language language) {
   GameState state;
+  state.language = language;
   return playStory(console, state);
 }
 

@@ -57,6 +57,7 @@ class Runner {
       case Item::Kind::picture:
         console_.setColor(item.colour);
         drawPicture(console_, item.picture);
+        if (!item.text.empty()) console_.notePicture(item.text);
         break;
       case Item::Kind::coverNamePrompt:
         if (!state_.codeName.empty()) break;
@@ -102,6 +103,9 @@ class Runner {
       console_.setScreenMode();
       console_.setColor(outcome.picture->colour);
       drawPicture(console_, outcome.picture->id);
+      if (!outcome.picture->description.empty()) {
+        console_.notePicture(outcome.picture->description);
+      }
     }
     if (!outcome.text.empty()) pressAnyKey(console_);
     return outcome.next;
@@ -120,7 +124,7 @@ void runScenes(Console& console, GameState& state, SceneId first, StoryObserver*
   Runner runner(console, state, observer);
   SceneId current = first;
   for (;;) {
-    const Next next = runner.show(sceneById(current));
+    const Next next = runner.show(sceneById(current, state.language));
     switch (next.kind) {
       case Next::Kind::sameScene:
         break;

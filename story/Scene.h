@@ -15,6 +15,7 @@
 
 #include "pictures/Pictures.h"
 #include "story/GameState.h"
+#include "story/text/StoryText.h"
 
 namespace orvokki {
 
@@ -35,7 +36,8 @@ struct Item {
   enum class Kind : std::uint8_t {
     line,             // printed with printText, ending its line
     heading,          // placed with locate at (row, column), ending its line
-    picture,          // the colour is set and the picture drawn
+    picture,          // the colour is set and the picture drawn; `text` says what it
+                      // shows (empty for a piece of a picture)
     coverNamePrompt,  // the cover-name prompt, asked only while the cover name is empty;
                       // an empty answer takes `after` for the name
     coverNameLine,    // `text`, the cover name and `after`, as three items on one line
@@ -66,6 +68,7 @@ struct Next {
 struct OutcomePicture {
   PictureId id = PictureId::titleCircle;
   std::uint8_t colour = 7;
+  std::string_view description{};  // what it shows, for hosts that describe pictures
 };
 
 struct Outcome {
@@ -126,16 +129,17 @@ struct Scene {
   Next then;
 };
 
-// The scenes of each group, in order of play.
-std::span<const Scene> titleScenes();
-std::span<const Scene> episode1Scenes();
-std::span<const Scene> episode2Scenes();
-std::span<const Scene> episode3Scenes();
-std::span<const Scene> episode4Scenes();
-std::span<const Scene> endScenes();
+// The scenes of each group, in order of play, told in the group's texts.
+std::vector<Scene> titleScenes(const TitleText& text);
+std::vector<Scene> episode1Scenes(const Episode1Text& text);
+std::vector<Scene> episode2Scenes(const Episode2Text& text);
+std::vector<Scene> episode3Scenes(const Episode3Text& text);
+std::vector<Scene> episode4Scenes(const Episode4Text& text);
+std::vector<Scene> endScenes(const EndText& text);
 
-// Every scene of the story, indexed by SceneId.
-const Scene& sceneById(SceneId id);
-std::span<const Scene* const> allScenes();
+// Every scene of the story in one language, indexed by SceneId. The scenes of
+// every language are made once, on first use.
+std::span<const Scene* const> allScenes(Language language = Language::finnish);
+const Scene& sceneById(SceneId id, Language language = Language::finnish);
 
 }  // namespace orvokki

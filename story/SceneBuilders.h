@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "story/Scene.h"
+#include "story/text/Block.h"
 
 namespace orvokki::build {
 
@@ -67,8 +68,9 @@ inline Item heading(int row, int column, std::string_view text) {
           .row = static_cast<std::uint8_t>(row),
           .column = static_cast<std::uint8_t>(column)};
 }
-inline Item picture(PictureId id, std::uint8_t colour) {
-  return {.kind = Item::Kind::picture, .colour = colour, .picture = id};
+// A picture (or a piece of one: no description) drawn in `colour`.
+inline Item picture(PictureId id, std::uint8_t colour, std::string_view description = {}) {
+  return {.kind = Item::Kind::picture, .text = description, .colour = colour, .picture = id};
 }
 // The cover-name prompt; an empty answer gives the agent `defaultName`.
 inline Item coverNamePrompt(std::string_view prompt, std::string_view defaultName) {
@@ -109,27 +111,29 @@ inline Outcome blankLineThen(SceneId id) {
   return {.blankLineOnly = true, .next = goTo(id)};
 }
 
-// Narration in colour 7; every text carries its own indent.
-inline std::vector<Item> lines(std::initializer_list<std::string_view> texts) {
+// A block of narration, each line carrying its own indent.
+template <std::size_t N>
+std::vector<Item> lines(const Block<N>& block, std::uint8_t colour = 7) {
   std::vector<Item> items;
-  for (const std::string_view text : texts) items.push_back(line(text));
+  for (const std::string_view text : block) items.push_back(line(text, colour));
   return items;
+}
+
+// `more` added at the end of `items`.
+inline void append(std::vector<Item>& items, const std::vector<Item>& more) {
+  items.insert(items.end(), more.begin(), more.end());
 }
 
 // The usual screen: a blank line, the narration, a blank line, then the rest
 // (the options and the blank line before the prompt, or the closing key-wait
 // line).
-inline std::vector<Item> screen(std::vector<Item> narration, std::initializer_list<Item> rest,
-                                std::uint8_t colour = 7) {
+inline std::vector<Item> screen(const std::vector<Item>& narration,
+                                std::initializer_list<Item> rest, std::uint8_t colour = 7) {
   std::vector<Item> items{blank(colour)};
-  items.insert(items.end(), narration.begin(), narration.end());
+  append(items, narration);
   items.push_back(blank(colour));
   items.insert(items.end(), rest);
   return items;
-}
-inline std::vector<Item> screen(std::initializer_list<std::string_view> narration,
-                                std::initializer_list<Item> rest) {
-  return screen(lines(narration), rest);
 }
 
 // An answer with one outcome whatever the flags.

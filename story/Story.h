@@ -50,8 +50,8 @@ struct PlayEnd {
 PlayEnd playStory(Console& console, GameState& state, SceneId first = SceneId::title,
                   StoryObserver* observer = nullptr);
 
-// The whole play on a fresh state.
-PlayEnd playStory(Console& console);
+// The whole play on a fresh state, told in `language`.
+PlayEnd playStory(Console& console, Language language = Language::finnish);
 
 // Runs a program of the console's own primitives (a fuzzer's, a test's) to its
 // end the same way.

@@ -228,6 +228,7 @@ TEST(PlainHost, FlowerPotBesideItsNarrationIsDescribedOnce) {
     c.setScreenMode();
     c.setColor(6);
     drawPicture(c, PictureId::flowerPot);
+    c.notePicture("kukkaruukku"_cp);
     pressAnyKey(c);
   });
   EXPECT_EQ(splitLines(out),

@@ -56,14 +56,20 @@ std::vector<std::string_view> texts(const Scene& scene) {
 
 TEST(StoryGraph, EverySceneIsDefinedOnceUnderItsOwnId) {
   std::set<SceneId> seen;
-  for (auto group : {titleScenes(), episode1Scenes(), episode2Scenes(), episode3Scenes(),
-                     episode4Scenes(), endScenes()}) {
-    for (const Scene& scene : group)
-      EXPECT_TRUE(seen.insert(scene.id).second) << sceneName(scene.id);
+  for (const StoryText& text : {storyText(Language::finnish)}) {
+    for (const auto& group :
+         {titleScenes(text.title), episode1Scenes(text.episode1), episode2Scenes(text.episode2),
+          episode3Scenes(text.episode3), episode4Scenes(text.episode4), endScenes(text.end)}) {
+      for (const Scene& scene : group)
+        EXPECT_TRUE(seen.insert(scene.id).second) << sceneName(scene.id);
+    }
   }
   EXPECT_EQ(seen.size(), kSceneCount);
-  for (std::size_t i = 0; i < kSceneCount; ++i) {
-    EXPECT_EQ(sceneById(static_cast<SceneId>(i)).id, static_cast<SceneId>(i));
+  for (const LanguageInfo& language : kLanguages) {
+    for (std::size_t i = 0; i < kSceneCount; ++i) {
+      const auto id = static_cast<SceneId>(i);
+      EXPECT_EQ(sceneById(id, language.language).id, id) << language.code;
+    }
   }
 }
 

@@ -1,0 +1,195 @@
+// Episode3: the Finnish texts.
+#include "console/Cp437.h"
+#include "story/text/Finnish.h"
+
+namespace orvokki {
+
+constexpr Episode3Text kFinnishEpisode3 = {
+    .action = "Mitä teet??? "_cp,
+    .question = "Mitä kysyt??? "_cp,
+    .gate =
+        {
+            .intro =
+                {
+                    "          Saavut Hekan suurelle kartanolle. Jo pihasta näkee, että"_cp,
+                    "          kirpputoribisnes kannattaa: palvelijat kitkevät nurmikkoa"_cp,
+                    "          kynsisaksilla ja pihaa koristaa kolme suihkulähdettä, joista yksi"_cp,
+                    "          suihkuttaa limonadia. Piiloudut lähimpään pensaaseen, mietit hetken"_cp,
+                    "          ja päätät sitten yksinkertaisesti mennä ovelle kertomaan asiasi."_cp,
+                    "          Palvelija ilmoittaa, ettei Heka ota juuri nyt ketään vastaan, joten"_cp,
+                    "          palaat nolona takaisin pensaaseen."_cp,
+                },
+            .options =
+                {
+                    "1) Käytät kaiutinpukua"_cp,
+                    "2) Käytät putkimiespukua"_cp,
+                    "3) Käytät pizzalähetinpukua"_cp,
+                    "4) Et käytä mitään"_cp,
+                },
+            .loudspeakerWelcome =
+                {
+                    "          Nyt ei auta enää muu kuin kaiutinpuku. Pukeudut siihen ja"_cp,
+                    "          kopautat ovea. \"Kas, herra Kaiutin! Tervetuloa, olkaa hyvä\","_cp,
+                    "          palvelija tervehtii ja päästää sinut sisään syvään kumartaen."_cp,
+                },
+            .loudspeakerDoubt =
+                {
+                    "          Kaiutinpuku? Ei kai sentään. Ihan kuin ovella nyt vain"_cp,
+                    "          sanottaisiin: \"Kas, herra Kaiutin! Tervetuloa, olkaa hyvä.\""_cp,
+                    "          Tuollaista tapahtuu vain elokuvissa. Kokeilet mieluummin muuta."_cp,
+                },
+            .plumber =
+                {
+                    "          Puet putkimiehen haalarit, marssit ovelle ja mutiset jotain"_cp,
+                    "          siitä, että olet kuullut talon putkistossa olevan ongelmia."_cp,
+                    "          Palvelija mittailee sinua päästä varpaisiin ja toteaa, että"_cp,
+                    "          talon putket ovat kultaa eivätkä vuoda. Ovi sulkeutuu."_cp,
+                },
+            .pizza =
+                {
+                    "          Soitat ovikelloa pizzalähetin asussa, mutta ennen kuin saat"_cp,
+                    "          suutasi auki, palvelija ehtii ensin: \"Heka ei syö ikinä pizzaa,"_cp,
+                    "          paitsi tätinsä 34-vuotissyntymäpäivillä, ja niistä on kaksitoista"_cp,
+                    "          vuotta.\" Tarjoat pizzaa silti. Palvelijan kasvot kirkastuvat,"_cp,
+                    "          kunnes hän huomaa, että pizza on pahvia ja kuului puvun mukana."_cp,
+                    "          Ovi paukahtaa kiinni niin, että pensaskin tärisee."_cp,
+                },
+            .noSuit =
+                {
+                    "          Yrität uudestaan ilman valeasua. Tulos on sama, mutta nopeammin."_cp,
+                },
+        },
+    .hall =
+        {
+            .intro =
+                {
+                    "          Astut sisään valtavaan eteisaulaan, jossa palvelija lähtee"_cp,
+                    "          johdattamaan sinua Hekan luo. Käytävän seinällä on kyltti:"_cp,
+                    "          \"<- Hekan toimisto 1,5 km\". Kävelette ja kävelette."_cp,
+                    "          Toisessa kerroksessa vilkaiset ikkunasta alas kadulle ja hätkähdät."_cp,
+                    "          Siellä seisoo rallikuski Klaus, tuttavallisemmin Klasu, jonka"_cp,
+                    "          julisteet peittävät makuuhuoneesi seinät. Ja joku uhkailee häntä"_cp,
+                    "          kynällä! Korkkikin on jo irti."_cp,
+                },
+            .options =
+                {
+                    "1) Syöksyt auttamaan Klasua"_cp,
+                    "2) Jatkat matkaasi Hekan toimistoon"_cp,
+                    "3) Syöt grillimakkaran"_cp,
+                },
+            .rescue =
+                {
+                    "          Peität kasvosi takillasi ja hyppäät ikkunan läpi. Putoat toisesta"_cp,
+                    "          kerroksesta kyljellesi ja koet äkkiä voimakkaan déjà vu -tunteen:"_cp,
+                    "          rallikuskien tee-se-itse-pelastuskurssi, vuosi -74. Ponnistat"_cp,
+                    "          jaloillesi, juokset pensaiden ja suihkulähteiden läpi, kompastut,"_cp,
+                    "          revit housusi ja heittäydyt hyökkääjän päälle."_cp,
+                    "          \"Au! Minä vain pyysin nimikirjoitusta!\" hyökkääjä parkaisee."_cp,
+                    "          Hän on siis nimikirjoitusten metsästäjä. Toteat nopeasti, että"_cp,
+                    "          olit itsekin nimikirjoitusjahdissa, ja ojennat Klasulle kynän."_cp,
+                    "          Ainakin tapasit sankarisi ja sait hänen nimikirjoituksensa."_cp,
+                    "          Kaikki meni siis täsmälleen suunnitelman mukaan."_cp,
+                },
+            .conscience =
+                {
+                    "          Sinun pitäisi kiirehtiä Hekan luo, mutta omatuntosi on eri"_cp,
+                    "          mieltä. Se muistuttaa, kenen julisteiden alla nukut joka yö."_cp,
+                },
+            .sausage =
+                {
+                    "          Ikkunan vieressä hurisee Hekan grillimakkara-automaatti. Valitset"_cp,
+                    "          makkaran, sen värin, mausteet sekä laulun, joka soi paistamisen"_cp,
+                    "          ajan. Luukusta putoaa vaaleanvihreä makkara erään iskelmätähden"_cp,
+                    "          hitin tahdissa. Olet tyytyväinen: makkara maistuu ihan laululta."_cp,
+                },
+        },
+    .shoelaces =
+        {
+            .intro =
+                {
+                    "          Vihdoin saavut Hekan toimiston ovelle, M U T T A kengännauhasi"_cp,
+                    "          ovat auki."_cp,
+                },
+            .options =
+                {
+                    "1) Sidot kengän nauhat kiinni"_cp,
+                    "2) Et sido kengän nauhoja kiinni"_cp,
+                },
+            .tie =
+                {
+                    "          Sidot nauhat tiukalle rusetille, mutta ne aukeavat saman tien."_cp,
+                },
+            .leave =
+                {
+                    "          Et sido kengännauhoja. Agentti elää vaarallisesti."_cp,
+                },
+        },
+    .talk =
+        {
+            .intro =
+                {
+                    "          Saat kuin saatkin keskustelun Hekan kanssa käyntiin."_cp,
+                },
+            .options =
+                {
+                    "1) 'Paljonko kello on?'"_cp,
+                    "2) 'Tuota noin...'"_cp,
+                    "3) 'Miksi?'"_cp,
+                },
+            .time =
+                {
+                    "          SINÄ: 'Paljonko kello on?'"_cp,
+                    "          HEKA: 'Ei minulla ole kelloa. Myin sen silloin, kun perustin"_cp,
+                    "                 kirpputorini. Hyvä kello se oli, tikitti ihan itsestään.'"_cp,
+                    "          SINÄ: 'Miksi sinä sitten perustit kirpputorin?'"_cp,
+                    "          HEKA: 'No, se oli vuonna -74 Norjassa. Kävin siellä rallikuskien"_cp,
+                    "                 tee-se-itse-pelastuskurssin. Loppukokeissa hävisin"_cp,
+                    "                 yhdelle Karpo-nimiselle kaverille, enkä sen jälkeen"_cp,
+                    "                 keksinyt itselleni mitään työtä. Niinpä perustin"_cp,
+                    "                 kirpputorin. Jos olisin voittanut sen kaverin, minusta"_cp,
+                    "                 olisi ehkä tullut roskakuski.'"_cp,
+                    "          SINÄ: 'Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"_cp,
+                    "                 aaaaaaaaaaaaaaaaaaaaaaaa-haa.'"_cp,
+                },
+            .neighbour =
+                {
+                    "          SINÄ: 'Tuota noin...'"_cp,
+                    "          HEKA: 'Niin?'"_cp,
+                    "          SINÄ: 'Tuota noin... öh... tuota...'"_cp,
+                    "          HEKA: 'Niin, niin? Sano nyt jo.'"_cp,
+                    "          SINÄ: 'Asiaan siis. Kyse on kirpputoristasi ja naapuristasi"_cp,
+                    "                 Pentistä. Voisitko mitenkään palata töihin kirpputorille?"_cp,
+                    "                 Maailmantalous kiittäisi.'"_cp,
+                    "          HEKA: 'Pena, niin kuin ystävät Penttiä kutsuvat, on ihan hyvä"_cp,
+                    "                 kaveri, mutta viime aikoina hän on alkanut kurkkia"_cp,
+                    "                 postilaatikkooni. En voi pitää kirpputoria, kun minun"_cp,
+                    "                 täytyy koko ajan vahtia laatikkoani. Jos Pena lupaisi"_cp,
+                    "                 vain avata laatikon ja sulkea sen eikä mitään muuta,"_cp,
+                    "                 voisin palata töihin. Mutta nyt pelkään, että hän"_cp,
+                    "                 samalla lukee postini. Ja vastaa kirjeisiini.'"_cp,
+                },
+            .why =
+                {
+                    "          SINÄ: 'Miksi?'"_cp,
+                    "          HEKA: 'Hah, kenkävitsi! Miksi kenkä ei puhu, vaikka sillä on kieli?'"_cp,
+                    "          SINÄ: 'Juuri sitä tarkoitin. Koska sen suu on nyöritetty kiinni.'"_cp,
+                    "          HEKA: 'Hah hah! Pidä kieli keskellä suuta äläkä pihistä mitään.'"_cp,
+                    "          SINÄ: 'En tietenkään. En ikinä.'"_cp,
+                },
+        },
+    .farewell =
+        {
+            .story =
+                {
+                    "          Heka vilkaisee paljasta rannettaan ja ilmoittaa yllättäen, että"_cp,
+                    "          tapaaminen on päättynyt. Palvelija saattaa sinut ovelle. Seisot"_cp,
+                    "          kadulla ja mietit, mitä tekisit seuraavaksi. Sitten keksit: voisit"_cp,
+                    "          pistäytyä Penan luona. Naapurina hän asuu kätevästi ihan vieressä."_cp,
+                },
+            .pressKey = "                        JATKA painamalla nappia..."_cp,
+        },
+    .heading = "E P I S O D E   3"_cp,
+    .name = "    - Heka -"_cp,
+};
+
+}  // namespace orvokki
