@@ -53,9 +53,9 @@ std::unique_ptr<Host> openHost(HostKind kind, const Options& options, std::strin
                                           .memoryFile = windowMemoryPath()},
                             whyNot);
     case HostKind::terminal:
-      return makeTerminalHost(whyNot);
+      return makeTerminalHost(whyNot, options.language);
     case HostKind::plain:
-      return makePlainHost();
+      return makePlainHost(options.language);
     case HostKind::automatic:
       break;
   }

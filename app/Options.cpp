@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "app/LanguageChoice.h"
+
 namespace orvokki::app {
 
 namespace {
@@ -16,11 +18,31 @@ std::optional<HostKind> hostOf(std::string_view arg) {
 
 }  // namespace
 
-ParseResult parseOptions(const std::vector<std::string_view>& args) {
+ParseResult parseOptions(const std::vector<std::string_view>& args,
+                         const char* environmentLanguage) {
   ParseResult result;
   Options& o = result.options;
   std::string_view hostOption;  // the first option that chose a host
-  for (const std::string_view arg : args) {
+  bool languageGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--language" || arg.starts_with("--language=")) {
+      std::string_view code;
+      if (arg == "--language") {
+        if (i + 1 == args.size()) {
+          result.error = "--language wants a language code (" + languageCodes() + ")";
+          return result;
+        }
+        code = args[++i];
+      } else {
+        code = arg.substr(std::string_view("--language=").size());
+      }
+      const std::optional<Language> language = languageNamed(code, "--language", result.error);
+      if (!language) return result;
+      o.language = *language;
+      languageGiven = true;
+      continue;
+    }
     if (const std::optional<HostKind> host = hostOf(arg)) {
       if (!hostOption.empty() && *host != o.host) {
         std::string error(1, '\'');
@@ -43,19 +65,29 @@ ParseResult parseOptions(const std::vector<std::string_view>& args) {
       return result;
     }
   }
+  if (!languageGiven) {
+    const std::optional<Language> language =
+        languageFromEnvironment(environmentLanguage, result.error);
+    if (!language) return result;
+    o.language = *language;
+  }
   return result;
 }
 
 std::string usageText() {
-  return "Usage: orvokki [OPTION]\n"
+  return "Usage: orvokki [OPTION]...\n"
          "Plays ORVOKKI 4000X7\u207F, a secret-agent story game in Finnish.\n"
          "\n"
-         "  --window       show the game in a window\n"
-         "  --fullscreen   show the game in a window that fills the screen\n"
-         "  --terminal     play in this terminal, with the pictures as block art\n"
-         "  --plain        play as plain lines of text, for screen readers and pipes\n"
-         "  --help         show this help and exit\n"
-         "  --version      show the version and exit\n"
+         "  --window           show the game in a window\n"
+         "  --fullscreen       show the game in a window that fills the screen\n"
+         "  --terminal         play in this terminal, with the pictures as block art\n"
+         "  --plain            play as plain lines of text, for screen readers and pipes\n"
+         "  --language CODE    tell the story in that language (" +
+         languageCodes() +
+         "); without it,\n"
+         "                     ORVOKKI_LANGUAGE in the environment, else fi (Finnish)\n"
+         "  --help             show this help and exit\n"
+         "  --version          show the version and exit\n"
          "\n"
          "Alt+Enter switches between window and full screen; Ctrl+Break,\n"
          "Ctrl+Scroll Lock or closing the window ends the game.\n"

@@ -1,10 +1,12 @@
-// The program's command line: it chooses only how the screen is shown. The
-// story itself takes no options.
+// The program's command line: it chooses how the screen is shown and the
+// language the story is told in.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "console/Language.h"
 
 namespace orvokki::app {
 
@@ -18,6 +20,8 @@ enum class HostKind {
 
 struct Options {
   HostKind host = HostKind::automatic;
+  // The language to play in: --language, else ORVOKKI_LANGUAGE, else Finnish.
+  Language language = Language::finnish;
   bool fullscreen = false;  // the window host starts in desktop fullscreen
   bool help = false;
   bool version = false;
@@ -28,7 +32,10 @@ struct ParseResult {
   std::string error;  // empty when the command line is good
 };
 
-ParseResult parseOptions(const std::vector<std::string_view>& args);
+// `environmentLanguage` is ORVOKKI_LANGUAGE's value (nullptr when not set),
+// taken when no --language is given.
+ParseResult parseOptions(const std::vector<std::string_view>& args,
+                         const char* environmentLanguage = nullptr);
 
 // The text of --help.
 std::string usageText();

@@ -39,10 +39,10 @@ std::string errorReport(int code, int programCounter, bool toTerminal) {
   return "\x1b[0;37m\n" + line + "\x1b[0m\n";
 }
 
-int play(Host& host, std::FILE* report) {
+int play(Host& host, std::FILE* report, Language language) {
   DisplayGuard guard(host);
   Console console(host);
-  const PlayEnd end = playStory(console);
+  const PlayEnd end = playStory(console, language);
   // The player's break and the host's end finish the game like its last
   // screen does.
   if (end.kind != PlayEnd::Kind::error) return 0;

@@ -5,12 +5,13 @@
 #include <cstdio>
 
 #include "console/Host.h"
+#include "console/Language.h"
 
 namespace orvokki::app {
 
-// Plays the story once and returns the program's exit status: 0 at the normal
+// Plays the story once in `language` and returns the program's exit status: 0 at the normal
 // end and on break, 1 after a run-time error (whose report goes to `report`).
-int play(Host& host, std::FILE* report);
+int play(Host& host, std::FILE* report, Language language = Language::finnish);
 
 // The report of a run-time error as written to the terminal: a line end and the
 // report line, in light grey when the stream is a terminal.

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
   using namespace orvokki::app;
   using orvokki::Host;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const ParseResult parsed = parseOptions(args);
+  const ParseResult parsed = parseOptions(args, std::getenv("ORVOKKI_LANGUAGE"));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "orvokki: %s\n", parsed.error.c_str());
     return kUsageError;
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
       continue;
     }
     try {
-      const int status = play(*host, stderr);
+      const int status = play(*host, stderr, options.language);
       const Host::Ending ending = host->ending();
       if (!ending.failure.empty()) {
         std::fprintf(stderr, "orvokki: %s\n", ending.failure.c_str());

@@ -41,6 +41,7 @@ constexpr std::optional<Language> languageFromCode(std::string_view code) {
 class Text {
  public:
   constexpr Text(std::string_view text) : text_(text) {}         // NOLINT: tables write "..."_cp
+  constexpr Text(const char* text) : text_(text) {}              // NOLINT: and plain "..."
   constexpr operator std::string_view() const { return text_; }  // NOLINT
   constexpr std::string_view view() const { return text_; }
 

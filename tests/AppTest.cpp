@@ -71,6 +71,41 @@ TEST(Options, AnythingElseIsAOneLineUsageError) {
   }
 }
 
+// --language wins; without it ORVOKKI_LANGUAGE (unset or empty: Finnish);
+// an unknown code from either is a usage error.
+TEST(Options, TheLanguageComesFromTheOptionThenTheEnvironment) {
+  constexpr Language fi = Language::finnish;
+  const struct {
+    const char* name;
+    std::vector<std::string_view> args;
+    const char* environment;
+    Language language;
+    std::string error;
+  } cases[] = {
+      {"nothing: Finnish", {}, nullptr, fi, ""},
+      {"empty variable: Finnish", {"--plain"}, "", fi, ""},
+      {"the option", {"--language", "fi", "--plain"}, nullptr, fi, ""},
+      {"the option with =", {"--language=fi"}, nullptr, fi, ""},
+      {"the variable", {"--plain"}, "fi", fi, ""},
+      {"the option over a bad variable", {"--language", "fi"}, "xx", fi, ""},
+      {"an unknown code",
+       {"--language", "klingon"},
+       nullptr,
+       fi,
+       "unknown language 'klingon' in --language (fi)"},
+      {"an empty code", {"--language="}, nullptr, fi, "unknown language '' in --language (fi)"},
+      {"no code", {"--plain", "--language"}, nullptr, fi, "--language wants a language code (fi)"},
+      {"a code in capitals", {}, "FI", fi, "unknown language 'FI' in ORVOKKI_LANGUAGE (fi)"},
+  };
+  for (const auto& c : cases) {
+    const ParseResult r = parseOptions(c.args, c.environment);
+    EXPECT_EQ(r.error, c.error) << c.name;
+    if (c.error.empty()) {
+      EXPECT_EQ(r.options.language, c.language) << c.name;
+    }
+  }
+}
+
 TEST(ErrorReport, IsALineEndAndTheReportInLightGreyOnATerminal) {
   EXPECT_EQ(errorReport(5, 102, false), "\nError 5 at pgm-ctr: 102\n");
   EXPECT_EQ(errorReport(5, 201, true), "\x1b[0;37m\nError 5 at pgm-ctr: 201\x1b[0m\n");

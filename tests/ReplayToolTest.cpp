@@ -287,6 +287,20 @@ TEST_F(ReplayTool, EveryWaitGetsAPictureAndItsText) {
 #endif
 }
 
+// ORVOKKI_LANGUAGE chooses the language unless --language does; an unknown
+// one is a usage error even for a run that would not need it.
+TEST_F(ReplayTool, TheLanguageComesFromTheOptionThenTheEnvironment) {
+  const ToolRun plain = run({"--text", "x\n"});
+  ASSERT_EQ(plain.status, 0);
+  EXPECT_EQ(run({"--text", "x\n"}, "ORVOKKI_LANGUAGE=fi ").out, plain.out);
+  EXPECT_EQ(run({"--text", "x\n"}, "ORVOKKI_LANGUAGE= ").out, plain.out);
+  EXPECT_EQ(run({"--language", "fi", "--text", "x\n"}, "ORVOKKI_LANGUAGE=xx ").out, plain.out);
+  const ToolRun unknown = run({"--text", "x\n"}, "ORVOKKI_LANGUAGE=xx ");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.out, "");
+  EXPECT_EQ(unknown.err, "orvokki-replay: unknown language 'xx' in ORVOKKI_LANGUAGE (fi)\n");
+}
+
 TEST_F(ReplayTool, UsageErrorsExitWithOneLine) {
   struct Case {
     std::vector<std::string> args;
@@ -310,6 +324,9 @@ TEST_F(ReplayTool, UsageErrorsExitWithOneLine) {
       {{"--png", "/nonexistent/title.png"}, "cannot write /nonexistent/title.png"},
       {{"x€"}, "\"€\" (U+20AC) at character 2 has no code page 437 code"},
       {{"x{jump}"}, "unknown key name {jump}"},
+      {{"--language", "xx"}, "unknown language 'xx' in --language (fi"},
+      {{"--language"}, "--language wants a language code after it"},
+      {{"--language", "fi", "--language", "fi"}, "--language given twice"},
       {{"x{ju\x01mp}"}, "unknown key name {ju\\x01mp}"},
       // The rest of a script is checked after the play has ended.
       {{"--text", "x{break}Sepi€"}, "\"€\" (U+20AC) at character 13 has no code page 437 code"},

@@ -10,6 +10,8 @@
 
 #include "console/Cp437.h"
 #include "story/Scene.h"
+#include "tests/Roads.h"
+#include "tests/StoryHarness.h"
 
 namespace orvokki {
 namespace {
@@ -144,6 +146,23 @@ TEST(StoryLanguages, ADepartureFromTheFinnishShapeIsCaught) {
       expectSameScene(changed, office);
     }
     EXPECT_GE(failures.size(), 1) << "not caught";
+  }
+}
+
+// The same keys play the same road in every language: the same waits of the
+// same scenes, the same flags, the same end.
+TEST(StoryLanguages, EveryRoadIsTheSameRoadInEveryLanguage) {
+  for (const roads::NamedRoad& road : roads::kRoads) {
+    testing::RecordedPlay finnish(road.keys);
+    ASSERT_EQ(finnish.run(), testing::End::finished) << road.name;
+    for (const LanguageInfo& language : kLanguages) {
+      SCOPED_TRACE(std::string(road.name) + " in " + std::string(language.code));
+      testing::RecordedPlay play(road.keys);
+      play.play.state.language = language.language;
+      EXPECT_EQ(play.run(), testing::End::finished);
+      EXPECT_EQ(play.road(), finnish.road());
+      EXPECT_EQ(play.play.state.flags, finnish.play.state.flags);
+    }
   }
 }
 

@@ -182,7 +182,8 @@ TEST(StoryMap, MarksDeathsTheHiddenContinuationChoicesByFlagsAndTheEnd) {
       {.id = SceneId::closing, .waitKeyCount = 2, .then = {.kind = Next::Kind::endOfStory}},
   };
   const std::string dot = mapOf(
-      {"fi", {{"Part one", std::span(scenes).first(2)}, {"Part two", std::span(scenes).last(1)}}});
+      {"fi",
+       {{"Part one", {scenes.begin(), scenes.begin() + 2}}, {"Part two", {scenes.back()}}}});
   const Graph graph = parse(dot);
 
   EXPECT_NE(dot.find("subgraph cluster_0 {\n    label=\"Part one\""), std::string::npos) << dot;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "host/plain/PlainTexts.h"
+
 namespace orvokki::plain {
 
 namespace {
@@ -114,12 +116,13 @@ void spreadPictureCells(ScreenText& screen) {
   }
 }
 
-std::u32string pictureLine(const std::u32string& description) {
-  return U"[kuva: " + description + U"]";
+std::u32string pictureLine(const std::u32string& description, Language language) {
+  const PlainTexts& texts = plainTexts(language);
+  return fromUtf8(texts.pictureBefore) + description + fromUtf8(texts.pictureAfter);
 }
 
 NewText newText(const ScreenText& seen, const ScreenText& now, CursorPlace cursor,
-                const std::vector<std::u32string>& pictures) {
+                const std::vector<std::u32string>& pictures, Language language) {
   // The rows of `now` to read, in order.
   std::vector<int> rows;
   const int shift = continuationShift(seen, now, cursor.row);
@@ -155,7 +158,7 @@ NewText newText(const ScreenText& seen, const ScreenText& now, CursorPlace curso
   auto describePictures = [&] {
     if (descriptions.empty()) return;
     lines.flushBlank();
-    for (const std::u32string& d : descriptions) result.lines.push_back(pictureLine(d));
+    for (const std::u32string& d : descriptions) result.lines.push_back(pictureLine(d, language));
     descriptions.clear();
   };
   if (!anyPictureShown) describePictures();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/Language.h"
 #include "console/Screen.h"
 
 namespace orvokki::plain {
@@ -49,7 +50,7 @@ int continuationShift(const ScreenText& seen, const ScreenText& now, int cursorR
 // `pictures` is described once, on a line of its own before the first new row
 // that shows a picture (or first, when none does).
 NewText newText(const ScreenText& seen, const ScreenText& now, CursorPlace cursor,
-                const std::vector<std::u32string>& pictures);
+                const std::vector<std::u32string>& pictures, Language language = Language::finnish);
 
 // A filled part of a picture can look exactly like a block or line-drawing
 // glyph. Such a cell next to a cell that is plainly picture is taken as picture
@@ -57,6 +58,7 @@ NewText newText(const ScreenText& seen, const ScreenText& now, CursorPlace curso
 void spreadPictureCells(ScreenText& screen);
 
 // The line that describes a picture: "[kuva: käsiase]".
-std::u32string pictureLine(const std::u32string& description);
+std::u32string pictureLine(const std::u32string& description,
+                           Language language = Language::finnish);
 
 }  // namespace orvokki::plain

@@ -37,12 +37,12 @@ std::u32string fromCp437(std::string_view bytes) {
 
 class PlainHost final : public Host {
  public:
-  PlainHost(int inputFd, int outputFd)
+  PlainHost(int inputFd, int outputFd, Language language)
       : in_(inputFd),
         out_(outputFd),
         inputIsTerminal_(isatty(inputFd) == 1),
         outputIsTerminal_(isatty(outputFd) == 1),
-        transcript_(inputIsTerminal_ && outputIsTerminal_),
+        transcript_(inputIsTerminal_ && outputIsTerminal_, language),
         decoder_(inputIsTerminal_ ? tty::KeyDecoder::Source::terminal
                                   : tty::KeyDecoder::Source::stream),
         signals_({SIGINT, SIGQUIT, SIGTERM, SIGHUP}, {SIGCONT}) {
@@ -320,12 +320,12 @@ class PlainHost final : public Host {
 
 }  // namespace
 
-std::unique_ptr<Host> makePlainHost() {
-  return makePlainHost(STDIN_FILENO, STDOUT_FILENO);
+std::unique_ptr<Host> makePlainHost(Language language) {
+  return makePlainHost(STDIN_FILENO, STDOUT_FILENO, language);
 }
 
-std::unique_ptr<Host> makePlainHost(int inputFd, int outputFd) {
-  return std::make_unique<PlainHost>(inputFd, outputFd);
+std::unique_ptr<Host> makePlainHost(int inputFd, int outputFd, Language language) {
+  return std::make_unique<PlainHost>(inputFd, outputFd, language);
 }
 
 }  // namespace orvokki

@@ -17,13 +17,16 @@
 #include <memory>
 
 #include "console/Host.h"
+#include "console/Language.h"
 
 namespace orvokki {
 
-// Plays on standard input and standard output.
-std::unique_ptr<Host> makePlainHost();
+// Plays on standard input and standard output; its own texts (the request for
+// a key, a picture's line) are in `language`.
+std::unique_ptr<Host> makePlainHost(Language language = Language::finnish);
 
 // Plays on the given open descriptors.
-std::unique_ptr<Host> makePlainHost(int inputFd, int outputFd);
+std::unique_ptr<Host> makePlainHost(int inputFd, int outputFd,
+                                    Language language = Language::finnish);
 
 }  // namespace orvokki

@@ -6,18 +6,11 @@
 #include <string_view>
 
 #include "console/Cp437.h"
+#include "host/plain/PlainTexts.h"
 
 namespace orvokki::plain {
 
 namespace {
-
-// The key-wait lines of the game's screens, without their leading blanks.
-constexpr std::array<std::u32string_view, 4> kGameKeyRequests = {
-    U"JATKA painamalla nappia...",
-    U"PAINA jotain nappia...",
-    U"(paina näppäintä)",
-    U"(paina jotain nappia)",
-};
 
 std::u32string trimmed(const std::u32string& line) {
   const auto first = line.find_first_not_of(U' ');
@@ -34,10 +27,11 @@ char32_t cellAt(const ScreenText& screen, int row, int column) {
 
 }  // namespace
 
-bool asksForKey(const std::u32string& line) {
+bool asksForKey(const std::u32string& line, Language language) {
   const std::u32string text = trimmed(line);
-  return std::find(kGameKeyRequests.begin(), kGameKeyRequests.end(), text) !=
-         kGameKeyRequests.end();
+  const auto& own = plainTexts(language).gameKeyRequests;
+  return std::any_of(own.begin(), own.end(),
+                     [&](const Text& request) { return fromUtf8(request) == text; });
 }
 
 std::string toUtf8(const std::u32string& line) {
@@ -50,11 +44,12 @@ std::string Transcript::atWait(WaitKind kind, const ScreenText& now, CursorPlace
                                const std::vector<std::u32string>& pictures) {
   std::string out = atEnd();
   const NewText text =
-      newText(seen_, now, kind == WaitKind::line ? cursor : CursorPlace{}, pictures);
+      newText(seen_, now, kind == WaitKind::line ? cursor : CursorPlace{}, pictures, language_);
   seen_ = now;
   for (const std::u32string& line : text.lines) out += toUtf8(line) + '\n';
   if (kind == WaitKind::key) {
-    if (std::none_of(text.lines.begin(), text.lines.end(), asksForKey)) out += anotherKey();
+    const auto asks = [&](const std::u32string& line) { return asksForKey(line, language_); };
+    if (std::none_of(text.lines.begin(), text.lines.end(), asks)) out += anotherKey();
   } else if (!text.prompt.empty()) {
     out += toUtf8(text.prompt);
     lineOpen_ = true;
@@ -65,7 +60,7 @@ std::string Transcript::atWait(WaitKind kind, const ScreenText& now, CursorPlace
 }
 
 std::string Transcript::anotherKey() const {
-  return toUtf8(kKeyRequest) + '\n';
+  return std::string(plainTexts(language_).keyRequest.view()) + '\n';
 }
 
 std::u32string Transcript::typedText(const ScreenText& now, CursorPlace cursor,

@@ -13,12 +13,9 @@
 
 namespace orvokki::plain {
 
-// Written at a key wait when the screen itself does not ask for a key.
-inline constexpr char32_t kKeyRequest[] = U"[paina jotain nappia]";
-
 // Whether a row asks for a key in the game's own words ("JATKA painamalla
 // nappia...", "(paina näppäintä)" and the like).
-bool asksForKey(const std::u32string& line);
+bool asksForKey(const std::u32string& line, Language language = Language::finnish);
 
 // UTF-8 of a line; nothing below 32 ever comes out of it.
 std::string toUtf8(const std::u32string& line);
@@ -27,12 +24,14 @@ class Transcript {
  public:
   // `typingShown`: what the player types at a line wait is shown to the
   // reader as it is typed (see typingEcho), so it is not written again.
-  explicit Transcript(bool typingShown) : typingShown_(typingShown) {}
+  explicit Transcript(bool typingShown, Language language = Language::finnish)
+      : typingShown_(typingShown), language_(language) {}
 
   // A wait has been reached; `cursor` is the block cursor of a line wait.
   std::string atWait(WaitKind kind, const ScreenText& now, CursorPlace cursor,
                      const std::vector<std::u32string>& pictures);
-  // A key wait wants one more key (the end screens take two).
+  // A key wait wants one more key (the end screens take two): the request for
+  // a key in the transcript's language.
   std::string anotherKey() const;
   // What brings the typing shown after the open prompt up to date with the
   // line on the screen: "\b \b" for each character taken away, then the
@@ -54,6 +53,7 @@ class Transcript {
                            bool keepBlanks = false) const;
 
   bool typingShown_ = false;
+  Language language_;
   ScreenText seen_{};
   CursorPlace typingFrom_{};  // where typing began at the open prompt
   bool lineOpen_ = false;

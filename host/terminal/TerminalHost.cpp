@@ -74,7 +74,8 @@ bool showable(char32_t c) {
 class TerminalHost : public Host {
  public:
   // An empty type is TERM's.
-  explicit TerminalHost(std::string type) : type_(std::move(type)) {}
+  TerminalHost(std::string type, Language language)
+      : type_(std::move(type)), language_(language) {}
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
   ~TerminalHost() override { restore(); }
@@ -119,6 +120,7 @@ class TerminalHost : public Host {
   terminal::CellReader reader_;
   std::array<TerminalCell, static_cast<std::size_t>(kRows* kColumns)> shown_{};
   bool shownValid_ = false;
+  Language language_;
   bool tooSmall_ = false;
   int linesNow_ = 0;
   int columnsNow_ = 0;
@@ -278,7 +280,7 @@ void TerminalHost::fitToTerminal() {
 void TerminalHost::showTooSmall() {
   erase();
   int row = 0;
-  for (const std::string& line : terminal::tooSmallLines(columnsNow_, linesNow_)) {
+  for (const std::string& line : terminal::tooSmallLines(columnsNow_, linesNow_, language_)) {
     mvaddnstr(row++, 0, line.c_str(), static_cast<int>(line.size()));
   }
   refresh();
@@ -378,7 +380,7 @@ void TerminalHost::restore() {
 
 }  // namespace
 
-std::unique_ptr<Host> makeTerminalHost(std::string& whyNot) {
+std::unique_ptr<Host> makeTerminalHost(std::string& whyNot, Language language) {
   if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1) {
     whyNot = "standard input and output are not a terminal";
     return nullptr;
@@ -386,7 +388,7 @@ std::unique_ptr<Host> makeTerminalHost(std::string& whyNot) {
   chooseLocale();
   if (!terminal::terminalTypeUsable(whyNot)) return nullptr;
   return std::make_unique<TerminalHost>(
-      terminal::directColourType(std::getenv("TERM"), std::getenv("COLORTERM")));
+      terminal::directColourType(std::getenv("TERM"), std::getenv("COLORTERM")), language);
 }
 
 }  // namespace orvokki

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "console/Language.h"
+
 namespace orvokki::terminal {
 
-// At most `rows` lines of at most `columns` characters each (plain ASCII).
-std::vector<std::string> tooSmallLines(int columns, int rows);
+// At most `rows` lines of at most `columns` characters each, in `language`.
+std::vector<std::string> tooSmallLines(int columns, int rows,
+                                       Language language = Language::finnish);
 
 }  // namespace orvokki::terminal

@@ -29,7 +29,7 @@ constexpr int kMaxSidePx = 16384;
 
 }  // namespace
 
-WebHost::WebHost() = default;
+WebHost::WebHost(Language language) : transcript_(false, language) {}
 
 void WebHost::enterScreenMode() {
   anythingShown_ = false;

@@ -23,7 +23,8 @@ namespace orvokki::web {
 
 class WebHost : public Host {
  public:
-  WebHost();
+  // The live region's own texts (the request for a key) are in `language`.
+  explicit WebHost(Language language = Language::finnish);
 
   void enterScreenMode() override;
   void poll(KeyboardInput& input) override;
@@ -45,7 +46,7 @@ class WebHost : public Host {
   hostgeometry::FrameScaler scaler_{};
   std::vector<std::uint32_t> frame_;  // RGBA in memory order, as the canvas takes it
   // Nothing the player types is shown to the reader but through the account.
-  plain::Transcript transcript_{false};
+  plain::Transcript transcript_;
   std::vector<std::u32string> pictures_;
   WaitKind waitKind_ = WaitKind::key;
   int keysGiven_ = 0;

@@ -53,7 +53,7 @@ window_part() {
   # As the menu starts it: the entry's Exec line without its field codes, the
   # program looked up on the path, no terminal.
   local exec_line words=() command=() word
-  exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+  exec_line=$(sed -n '/^\[Desktop Action/q; s/^Exec=//p' "$desktop")
   read -ra words <<<"$exec_line"
   for word in "${words[@]}"; do
     case $word in %[fFuUick]) ;; *) command+=("$word") ;; esac

@@ -1,6 +1,7 @@
 // The command line of the replay tool.
 #include <charconv>
 
+#include "app/LanguageChoice.h"
 #include "console/Screen.h"
 #include "tools/replay/Replay.h"
 
@@ -29,6 +30,8 @@ int coordinate(std::string_view value, char axis, int limit) {
 class ArgumentReader {
  public:
   explicit ArgumentReader(const std::vector<std::string_view>& args) : args_(args) {}
+
+  bool languageGiven() const { return languageGiven_; }
 
   Options read() {
     bool optionsEnded = false;
@@ -68,6 +71,13 @@ class ArgumentReader {
       } else if (arg == "--every") {
         once(options_.every.has_value(), arg);
         options_.every = std::string(value(arg, "DIR"));
+      } else if (arg == "--language") {
+        once(languageGiven_, arg);
+        languageGiven_ = true;
+        std::string error;
+        const auto language = app::languageNamed(value(arg, "a language code"), arg, error);
+        if (!language) throw UsageError(error);
+        options_.language = *language;
       } else if (arg == "--keys-file") {
         once(options_.keysFile.has_value(), arg);
         if (haveKeys) throw UsageError("--keys-file and a key script: give one of them");
@@ -96,13 +106,22 @@ class ArgumentReader {
 
   const std::vector<std::string_view>& args_;
   std::size_t next_ = 0;
+  bool languageGiven_ = false;
   Options options_;
 };
 
 }  // namespace
 
-Options parseArguments(const std::vector<std::string_view>& args) {
-  return ArgumentReader(args).read();
+Options parseArguments(const std::vector<std::string_view>& args, const char* environmentLanguage) {
+  ArgumentReader reader(args);
+  Options options = reader.read();
+  if (!reader.languageGiven()) {
+    std::string error;
+    const auto language = app::languageFromEnvironment(environmentLanguage, error);
+    if (!language) throw UsageError(error);
+    options.language = *language;
+  }
+  return options;
 }
 
 std::string usageText() {
@@ -115,6 +134,10 @@ std::string usageText() {
          "  --png FILE              the final screen as a 640 x 350 PNG\n"
          "  --every DIR             DIR/KKKK.png and DIR/KKKK.txt for every wait K\n"
          "  --keys-file FILE        read the key script from FILE (- for standard input)\n"
+         "  --language CODE         play the story in that language (" +
+         app::languageCodes() +
+         "; else\n"
+         "                          ORVOKKI_LANGUAGE, else fi)\n"
          "  --help, --version       show this help or the version and exit\n"
          "Key script: characters are typed as they are, a newline is Enter; {enter} {bs}\n"
          "{tab} {esc} {left} {right} {up} {down} {home} {end} {pgup} {pgdn} {ins} {del}\n"

@@ -245,7 +245,8 @@ int run(const Options& options, std::ostream& out, std::ostream& err, const Prog
 }
 
 int run(const Options& options, std::ostream& out, std::ostream& err) {
-  return run(options, out, err, [](Console& console) { return playStory(console); });
+  return run(options, out, err,
+             [&](Console& console) { return playStory(console, options.language); });
 }
 
 }  // namespace orvokki::replay

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/Console.h"
+#include "console/Language.h"
 #include "story/Story.h"
 
 namespace orvokki::replay {
@@ -41,13 +42,18 @@ struct Options {
   std::optional<Rectangle> count;
   std::optional<std::string> png;
   std::optional<std::string> every;
+  // --language, else ORVOKKI_LANGUAGE (see parseArguments), else Finnish.
+  Language language = Language::finnish;
   bool help = false;
   bool version = false;
 };
 
 // Throws UsageError for an unknown option, a missing or bad value, an option
-// given twice, or more than one key script.
-Options parseArguments(const std::vector<std::string_view>& args);
+// given twice, or more than one key script. `environmentLanguage` is
+// ORVOKKI_LANGUAGE's value (nullptr when not set), taken when no --language is
+// given.
+Options parseArguments(const std::vector<std::string_view>& args,
+                       const char* environmentLanguage = nullptr);
 
 // One line that says how the tool is called, and the lines that list its options.
 std::string usageText();
@@ -62,7 +68,8 @@ std::string waitFileStem(int wait);
 // (playProgram).
 using Program = std::function<PlayEnd(Console&)>;
 
-// Plays `program` (the whole story unless told otherwise) and writes the
+// Plays `program` (the whole story in the options' language unless told
+// otherwise) and writes the
 // report to `out`. Returns the exit status: 0 for every end but a run-time
 // error, 1 for a run-time error, 2 for a usage error, with its message on `err`.
 int run(const Options& options, std::ostream& out, std::ostream& err, const Program& program);

@@ -1,6 +1,7 @@
 // orvokki-replay: plays the game from a key script on the headless host and
 // reports what the screen shows. See Replay.h.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <new>
 #include <string_view>
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
   try {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const orvokki::replay::Options options = orvokki::replay::parseArguments(args);
+    const orvokki::replay::Options options =
+        orvokki::replay::parseArguments(args, std::getenv("ORVOKKI_LANGUAGE"));
     status = orvokki::replay::run(options, std::cout, std::cerr);
   } catch (const orvokki::replay::UsageError& e) {
     std::cerr << "orvokki-replay: " << e.what() << '\n';

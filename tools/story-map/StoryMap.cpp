@@ -13,7 +13,12 @@ namespace orvokki::storymap {
 
 namespace {
 
-constexpr std::array<std::string_view, 1> kLanguages{"fi"};
+// The codes of the languages the story is written in.
+constexpr auto kCodes = [] {
+  std::array<std::string_view, kLanguageCount> codes{};
+  for (std::size_t i = 0; i < kLanguageCount; ++i) codes[i] = kLanguages[i].code;
+  return codes;
+}();
 
 // A quoted DOT string, a line end in `text` a line break of the label.
 std::string quoted(std::string_view text) {
@@ -232,18 +237,20 @@ class Writer {
 }  // namespace
 
 std::span<const std::string_view> languages() {
-  return kLanguages;
+  return kCodes;
 }
 
 Story story(std::string_view language) {
-  if (language != "fi") return {language, {}};
+  const std::optional<Language> known = languageFromCode(language);
+  if (!known) return {language, {}};
+  const StoryText& text = storyText(*known);
   return {language,
-          {{"Title and briefing", titleScenes()},
-           {"Episode 1", episode1Scenes()},
-           {"Episode 2", episode2Scenes()},
-           {"Episode 3", episode3Scenes()},
-           {"Episode 4", episode4Scenes()},
-           {"The end", endScenes()}}};
+          {{"Title and briefing", titleScenes(text.title)},
+           {"Episode 1", episode1Scenes(text.episode1)},
+           {"Episode 2", episode2Scenes(text.episode2)},
+           {"Episode 3", episode3Scenes(text.episode3)},
+           {"Episode 4", episode4Scenes(text.episode4)},
+           {"The end", endScenes(text.end)}}};
 }
 
 void writeDot(std::ostream& out, const Story& story) {

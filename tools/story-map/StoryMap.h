@@ -18,7 +18,7 @@ namespace orvokki::storymap {
 // One part of the story, drawn as a cluster: its scenes in order of play.
 struct Part {
   std::string_view label;
-  std::span<const Scene> scenes;
+  std::vector<Scene> scenes;
 };
 
 // A whole story in one language.

@@ -1,0 +1,32 @@
+#include "host/plain/PlainTexts.h"
+
+#include "console/Cp437.h"
+
+namespace orvokki::plain {
+
+namespace {
+
+constexpr PerLanguage<PlainTexts> kTexts = {{
+    {
+        .keyRequest = "[paina jotain nappia]",
+        .pictureBefore = "[kuva: ",
+        .pictureAfter = "]",
+        .gameKeyRequests = {{"JATKA painamalla nappia...", "PAINA jotain nappia...",
+                             "(paina näppäintä)", "(paina jotain nappia)"}},
+    },
+}};
+
+}  // namespace
+
+const PlainTexts& plainTexts(Language language) {
+  return inLanguage(kTexts, language);
+}
+
+std::u32string fromUtf8(std::string_view utf8) {
+  std::u32string out;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) out.push_back(decodeUtf8(utf8, pos).value_or(U'?'));
+  return out;
+}
+
+}  // namespace orvokki::plain
