@@ -120,6 +120,13 @@ for file in games/orvokki games/orvokki-replay share/applications/orvokki.deskto
   [ -f "$out/install/$file" ] || fail "cmake --install --prefix does not install $file"
 done
 ok "cmake --install installs the programs in games/, the metadata, the copyright and the changelog"
+# The metadata with what it refers to, as a software centre reads them from
+# the installed tree: the desktop entry it launches and the icon.
+appstreamcli validate-tree --no-net --explain "$out/install" >"$out/appstream-tree.txt" 2>&1 ||
+  fail "appstreamcli validate-tree fails on the installed tree: $(cat "$out/appstream-tree.txt")"
+! grep -q 'no-metadata-found' "$out/appstream-tree.txt" ||
+  fail "appstreamcli validate-tree found no metadata in the installed tree"
+ok "appstreamcli validate-tree passes the installed tree"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = orvokki ] || fail "Package is '$(field Package)'"
