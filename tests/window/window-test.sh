@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays the game in a window on an X server (run inside xvfb-run with a
+# Plays the game in a window on an X server of its own (with a
 # 1920x1080 screen) under a window manager: types keys with xdotool, with ä and
 # ö through a Finnish layout, takes screenshots of the window and checks each
 # against the screen the story shows for the same keys. Also: the window's
