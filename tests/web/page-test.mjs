@@ -14,9 +14,10 @@
 //          GAME_BINARY
 // Firefox and WebKit run under the X server of DISPLAY.
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { Firefox } from './firefox.mjs';
 import {
@@ -156,7 +157,34 @@ async function checkFirefox(url) {
   }
 }
 
+// What WebKit's web processes of the page and of a blank page beside it
+// spend in the same 10 s, the page waiting at the title: a figure, not a check.
+async function measureWebKitIdle(url) {
+  const [page, blank] = [await WebKit.launch(), await WebKit.launch()];
+  try {
+    await page.setViewport(1024, 768);
+    await blank.setViewport(1024, 768);
+    await page.goto(url);
+    await blank.goto('about:blank');
+    await settled(page);
+    // The page's window has the keys, the game's text field the page's focus.
+    page.focus();
+    const focus = await page.evaluate("document.hasFocus() && document.activeElement.id");
+    await sleep(1000);
+    const before = [page.webProcessSeconds(), blank.webProcessSeconds()];
+    await sleep(10000);
+    const spent = [page.webProcessSeconds() - before[0], blank.webProcessSeconds() - before[1]];
+    console.log(`# WebKit idle 10 s at the title (focus on ${focus}), side by side: the page's web process ` +
+                `${(spent[0] * 1000).toFixed(0)} ms (${(spent[0] / 10 * 100).toFixed(2)} % of one core), ` +
+                `about:blank's ${(spent[1] * 1000).toFixed(0)} ms (${(spent[1] / 10 * 100).toFixed(2)} %)`);
+  } finally {
+    await page.close();
+    await blank.close();
+  }
+}
+
 async function checkWebKit(url) {
+  await measureWebKitIdle(url);
   const webkit = await WebKit.launch();
   try {
     await checkDisplay('WebKit', webkit, url, async () => {
@@ -619,7 +647,24 @@ async function checkTouch(browserOptions, url) {
   }
 }
 
+// Everything the page loads, compressed as a web server would send it.
+function checkPageSize() {
+  let raw = 0;
+  let packed = 0;
+  const sizes = [];
+  for (const file of readdirSync(webDir).sort()) {
+    const bytes = readFileSync(path.join(webDir, file));
+    const gz = gzipSync(bytes, { level: 9 }).length;
+    raw += bytes.length;
+    packed += gz;
+    sizes.push(`${file} ${bytes.length}/${gz}`);
+  }
+  console.log(`# page files, raw/gzip -9 bytes: ${sizes.join(', ')}; in all ${raw}/${packed}`);
+  check(packed <= 300 * 1024, `the page is at most 300 KB gzip in all (${packed} bytes)`);
+}
+
 async function main() {
+  checkPageSize();
   const { server, url } = await serve(webDir);
   // Chromium's sandbox needs user namespaces that a root process in a
   // container is not given; as any other user it stays on.

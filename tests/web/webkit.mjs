@@ -2,7 +2,7 @@
 // keys pressed through the X server (xdotool) and its pixels read back from
 // the window (ImageMagick's import), as the display shows them.
 import { execFileSync, spawn } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import readline from 'node:readline';
 import { work } from './harness.mjs';
@@ -57,8 +57,13 @@ export class WebKit {
     return this.command({ cmd: 'size', width, height });
   }
 
-  press(keys) {
+  // The window has the X server's keyboard focus, as the window one types in.
+  focus() {
     execFileSync('xdotool', ['windowfocus', '--sync', String(this.xid)]);
+  }
+
+  press(keys) {
+    this.focus();
     for (const key of keys) {
       execFileSync('xdotool', ['key', '--clearmodifiers', kKeyNames[key] || key]);
     }
@@ -70,6 +75,36 @@ export class WebKit {
     execFileSync('import', ['-window', String(this.xid), '-crop', `${width}x${height}+${x}+${y}`,
                             '+repage', `png24:${file}`]);
     return readFileSync(file);
+  }
+
+  // The CPU time (in seconds) the window's web process has used so far: the
+  // process running the page, started by the window's own process.
+  webProcessSeconds() {
+    const ticks = 100;  // clock ticks a second, as Linux counts them in /proc
+    const children = new Map();
+    for (const entry of readdirSync('/proc')) {
+      if (!/^\d+$/.test(entry)) continue;
+      try {
+        const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+        const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+        const name = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+        children.set(Number(entry), { parent: Number(fields[1]), name,
+                                      cpu: (Number(fields[11]) + Number(fields[12])) / ticks });
+      } catch {
+        // gone meanwhile
+      }
+    }
+    const descends = (pid) => {
+      for (let p = pid; p > 1 && children.has(p); p = children.get(p).parent) {
+        if (p === this.child.pid) return true;
+      }
+      return false;
+    };
+    let seconds = 0;
+    for (const [pid, process] of children) {
+      if (process.name.startsWith('WebKitWebProces') && descends(pid)) seconds += process.cpu;
+    }
+    return seconds;
   }
 
   async close() {
