@@ -169,7 +169,11 @@ async function measureWebKitIdle(url) {
     await settled(page);
     // The page's window has the keys, the game's text field the page's focus.
     page.focus();
-    const focus = await page.evaluate("document.hasFocus() && document.activeElement.id");
+    let focus = false;
+    for (let tries = 0; tries < 50 && !focus; ++tries) {
+      focus = await page.evaluate("document.hasFocus() && document.activeElement.id");
+      if (!focus) await sleep(100);
+    }
     await sleep(1000);
     const before = [page.webProcessSeconds(), blank.webProcessSeconds()];
     await sleep(10000);
