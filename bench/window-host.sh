@@ -19,10 +19,14 @@ fail() {
   echo "window-host.sh: $*" >&2
   exit 1
 }
+# The game's window memory stays out of the user's configuration: every run
+# starts as a first play.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 . "$here/tests/window/x-session.sh"
 start_window_manager /dev/null
 game=
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; kill "$wm" 2>/dev/null || true' EXIT
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; kill "$wm" 2>/dev/null; rm -rf "$XDG_CONFIG_HOME" || true' EXIT
 
 "$build/app/orvokki" 2>/dev/null &
 game=$!
@@ -39,7 +43,7 @@ before=$(ticks)
 sleep 10
 used=$(($(ticks) - before))
 echo "idle at a prompt: $used ticks of 1/$hz s in 10 s = $(awk -v t="$used" -v hz="$hz" 'BEGIN {printf "%.3f", t / hz / 10 * 100}') % of one core (target < 0.1 %)"
-echo "peak memory, window 1280x960, at the briefing: $(awk '/^VmHWM/ {printf "%.1f MB", $2 / 1024}' "/proc/$game/status") (target < 25 MB)"
+echo "peak memory, window $(window_size "$wid"), at the briefing: $(awk '/^VmHWM/ {printf "%.1f MB", $2 / 1024}' "/proc/$game/status") (target < 25 MB)"
 xdotool key alt+Return
 sleep 1
 xdotool key x Return
