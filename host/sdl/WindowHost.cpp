@@ -62,6 +62,11 @@ constexpr Uint32 kPointerShownMs = 1000;
 // draws into this long after the last such change, and once more later.
 constexpr Uint32 kSettleMs = 250;
 
+// Event waits that fail in a row, this long apart, before the event source is
+// taken for lost.
+constexpr int kFailedWaitsToEnd = 50;
+constexpr Uint32 kFailedWaitPauseMs = 20;
+
 // The icon's sizes: those window managers, panels and task switchers use.
 constexpr std::array<int, 6> kIconSizes = {16, 24, 32, 48, 64, 128};
 
@@ -394,6 +399,7 @@ class SdlWindowHost : public Host {
   bool iconSet_ = false;
   bool pointerShown_ = false;
   Uint32 hidePointerAt_ = 0;
+  int failedWaits_ = 0;    // event waits failed in a row
   int surfaceChecks_ = 0;  // checks of the surface still to come
   Uint32 checkSurfaceAt_ = 0;
   geo::FrameScaler scaler_{};  // for the window surface's size and pixel format
@@ -756,12 +762,19 @@ void SdlWindowHost::waitForInput(const Screen& screen, const TextCursor&, Keyboa
     SDL_Event event;
     const int limit = sleepLimitMs();
     if (limit < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, limit) != 0) {
+      failedWaits_ = 0;
       handle(event, input);
       while (SDL_PollEvent(&event) != 0) handle(event, input);
     } else if (limit < 0) {
-      // The event source has failed: nothing more can arrive, so end as a closed window would.
-      input.endPlay(HostEnd::closed);
-      break;
+      // A wait that fails once is tried again: the game ends only when the
+      // player or the system asks. One that keeps failing for a second has
+      // lost its event source, and nothing more can arrive: the end of a
+      // closed window.
+      if (++failedWaits_ >= kFailedWaitsToEnd) {
+        input.endPlay(HostEnd::closed);
+        break;
+      }
+      SDL_Delay(kFailedWaitPauseMs);
     }
     dueWork();
   }
