@@ -45,7 +45,7 @@ shows "Joten anna palaa abcdefghijklmnopqrst"
 tmx pipe-pane -t bench
 sleep 0.1
 typed=$(wc -c <"$work/out")
-echo "typed key at a prompt: $((typed / 20)) bytes (mean of 20 keys, $typed bytes in all; target < 64)"
+echo "typed key at a prompt: $((typed / 20)) bytes (mean of 20 keys, $typed bytes in all; target ≤ 20)"
 tmx send-keys -t bench Enter
 shows "MITÄ teet?"
 tmx send-keys -t bench -l 2

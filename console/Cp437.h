@@ -91,6 +91,31 @@ constexpr std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t&
   return c;
 }
 
+// Bytes from outside (a key script, an environment variable) as a message may
+// show them: printable UTF-8 as it is, control characters and malformed bytes
+// as \xNN, so that nothing of them reaches a terminal as a control sequence.
+inline std::string escapedForMessage(std::string_view bytes) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t start = pos;
+    const auto c = decodeUtf8(bytes, pos);
+    if (c && *c >= 0x20 && *c != 0x7F && !(*c >= 0x80 && *c < 0xA0)) {
+      out.append(bytes.substr(start, pos - start));
+      continue;
+    }
+    pos = start + (c ? pos - start : 1);
+    for (std::size_t i = start; i < pos; ++i) {
+      const auto b = static_cast<unsigned char>(bytes[i]);
+      out += "\\x";
+      out += kDigits[b >> 4];
+      out += kDigits[b & 15];
+    }
+  }
+  return out;
+}
+
 // Appends the UTF-8 form of a Unicode character.
 inline void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {

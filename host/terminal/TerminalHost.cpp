@@ -22,6 +22,7 @@
 #include <string_view>
 #include <utility>
 
+#include "console/Cp437.h"
 #include "console/Errors.h"
 #include "console/Palette.h"
 #include "host/terminal/CellArt.h"
@@ -32,6 +33,7 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <term.h>
 
 namespace orvokki {
 
@@ -44,6 +46,11 @@ using terminal::TerminalCell;
 // arrives in one piece and must not lose its end. Past this many, reading
 // stops and the terminal holds the rest.
 constexpr std::size_t kTypedLimit = 4096;
+
+// The largest side of a terminal the host believes: the game draws 80 x 25 at
+// the top left, and a terminal that says it is larger than this (32,768 and
+// more columns happen) gains nothing from being taken at its word.
+constexpr int kLargestSide = 1000;
 
 // The palette's order of colours in the terminal's 16 (which put red first).
 constexpr std::array<short, 16> kTerminalColour = {0, 4,  2,  6,  1, 5,  3,  7,
@@ -71,11 +78,35 @@ bool showable(char32_t c) {
   return std::wcrtomb(bytes.data(), wc, &state) != static_cast<std::size_t>(-1);
 }
 
+// What a fatal signal writes to give the terminal back before the program
+// ends by it: made when the screen mode is entered, written by the handler
+// with nothing but async-signal-safe calls.
+std::array<char, 256> gGiveBack{};
+volatile std::sig_atomic_t gGiveBackSize = 0;
+struct termios gSavedInput {};
+volatile std::sig_atomic_t gSavedInputOk = 0;
+constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+extern "C" void onFatal(int signal) {
+  const auto size = static_cast<std::size_t>(gGiveBackSize);
+  if (size > 0) [[maybe_unused]]
+    const ssize_t n = write(STDOUT_FILENO, gGiveBack.data(), size);
+  if (gSavedInputOk != 0) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedInput);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+// A capability of the terminal's description, or nullptr.
+const char* capability(const char* name) {
+  const char* s = tigetstr(name);
+  if (s == nullptr || s == reinterpret_cast<char*>(-1) || *s == '\0') return nullptr;
+  return s;
+}
+
 class TerminalHost : public Host {
  public:
   // An empty type is TERM's.
-  TerminalHost(std::string type, Language language)
-      : type_(std::move(type)), language_(language) {}
+  TerminalHost(std::string type, Language language) : type_(std::move(type)), language_(language) {}
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
   ~TerminalHost() override { restore(); }
@@ -89,8 +120,28 @@ class TerminalHost : public Host {
  private:
   enum class ColourMode { direct, sixteen, eight, none };
 
+  // The attributes of what is written next. -1 for a colour the terminal's
+  // own default has (after sgr0), or that is not known.
+  struct Pen {
+    int foreground = -1;
+    int background = -1;
+    bool bold = false;
+    bool reverse = false;
+    friend bool operator==(const Pen&, const Pen&) = default;
+  };
+
   void setUpColours();
-  attr_t attributesOf(const TerminalCell& cell, short& pair);
+  Pen penOf(const TerminalCell& cell) const;
+  void usePen(Pen pen, bool blank);
+  void moveTo(int row, int column);
+  void put(int row, int column, const TerminalCell& cell);
+  void clearAll();
+  // A capability's string, its padding taken out as the terminal wants it.
+  void emit(const char* s);
+  void flushOut();
+  void installFatal();
+  void removeFatal();
+
   void takeSignals(KeyboardInput& input);
   void readKeys(KeyboardInput& input);
   void deliver(const std::vector<tty::KeyEvent>& events, KeyboardInput& input);
@@ -102,18 +153,34 @@ class TerminalHost : public Host {
   std::string type_;
   bool entered_ = false;
   bool restored_ = false;
-  SCREEN* curses_ = nullptr;
+  TERMINAL* terminal_ = nullptr;
   struct termios savedInput_ {};
-  struct termios savedOutput_ {};
   bool savedInputOk_ = false;
-  bool savedOutputOk_ = false;
   std::optional<tty::StopSignals> signals_;
   int endingSignal_ = 0;
   bool terminalGone_ = false;
+  std::array<struct sigaction, kFatalSignals.size()> savedFatal_{};
+  bool fatalInstalled_ = false;
 
+  // The terminal's capabilities.
+  const char* cup_ = nullptr;
+  const char* cub1_ = nullptr;
+  const char* clear_ = nullptr;
+  const char* sgr0_ = nullptr;
+  const char* setaf_ = nullptr;
+  const char* setab_ = nullptr;
+  const char* bold_ = nullptr;
+  const char* rev_ = nullptr;
+  bool backColourErase_ = false;
+  bool lastCellSafe_ = false;  // writing the bottom right cell does not scroll
   ColourMode colourMode_ = ColourMode::none;
-  bool pairsFromOne_ = true;
-  std::array<bool, 257> pairReady_{};
+
+  // What the terminal shows, as far as the host knows it.
+  std::string out_;
+  Pen pen_{};
+  bool penKnown_ = false;
+  int row_ = -1;  // where the terminal's cursor stands; -1 when not known
+  int column_ = -1;
 
   tty::KeyDecoder decoder_;
   std::deque<Keystroke> typed_;
@@ -122,95 +189,207 @@ class TerminalHost : public Host {
   bool shownValid_ = false;
   Language language_;
   bool tooSmall_ = false;
-  int linesNow_ = 0;
+  int linesNow_ = 0;  // the size the host draws in
   int columnsNow_ = 0;
+  int saysLines_ = 0;  // the size the terminal says it has
+  int saysColumns_ = 0;
 };
+
+// Where tputs puts what it writes.
+std::string* gOutput = nullptr;
+
+extern "C" int putToOutput(int c) {
+  gOutput->push_back(static_cast<char>(c));
+  return c;
+}
+
+void TerminalHost::emit(const char* s) {
+  if (s == nullptr) return;
+  gOutput = &out_;
+  tputs(s, 1, putToOutput);
+  gOutput = nullptr;
+}
 
 void TerminalHost::enterScreenMode() {
   if (entered_) return;
   savedInputOk_ = tcgetattr(STDIN_FILENO, &savedInput_) == 0;
-  savedOutputOk_ = tcgetattr(STDOUT_FILENO, &savedOutput_) == 0;
-  // The handlers come first: curses installs its own only where none is set.
   signals_.emplace(std::initializer_list<int>{SIGTERM, SIGHUP, SIGQUIT, SIGINT},
                    std::initializer_list<int>{SIGWINCH});
-  if (!signals_->ok()) {
+  int status = 0;
+  const bool described =
+      (!type_.empty() && setupterm(type_.c_str(), STDOUT_FILENO, &status) == OK) ||
+      setupterm(nullptr, STDOUT_FILENO, &status) == OK;
+  if (!signals_->ok() || !described || capability("cup") == nullptr) {
+    if (described) del_curterm(cur_term);
     signals_.reset();
     throw RuntimeError(5, FailedStep::setScreenMode);
   }
-  if (!type_.empty()) curses_ = newterm(type_.c_str(), stdout, stdin);
-  if (curses_ == nullptr) curses_ = newterm(nullptr, stdout, stdin);
-  if (curses_ == nullptr) {
-    signals_.reset();
-    throw RuntimeError(5, FailedStep::setScreenMode);
-  }
+  terminal_ = cur_term;
   entered_ = true;
-  raw();  // Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+\ come as bytes
-  noecho();
-  nonl();
-  curs_set(0);
-  leaveok(stdscr, TRUE);
+  cup_ = capability("cup");
+  cub1_ = capability("cub1");
+  clear_ = capability("clear");
+  sgr0_ = capability("sgr0");
+  bold_ = capability("bold");
+  rev_ = capability("rev");
+  backColourErase_ = tigetflag("bce") > 0;
+  lastCellSafe_ = tigetflag("am") <= 0 || tigetflag("xenl") > 0;
   setUpColours();
+
+  // Raw input: Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+\ come as bytes.
+  if (savedInputOk_) {
+    struct termios raw = savedInput_;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG | IEXTEN));
+    raw.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  }
+  // The way back, also for a fatal end.
+  std::string giveBack;
+  if (sgr0_ != nullptr) giveBack += sgr0_;
+  if (const char* s = capability("cnorm")) giveBack += s;
+  if (const char* s = capability("rmcup")) giveBack += s;
+  if (giveBack.size() <= gGiveBack.size()) {
+    std::copy(giveBack.begin(), giveBack.end(), gGiveBack.begin());
+    gGiveBackSize = static_cast<std::sig_atomic_t>(giveBack.size());
+  }
+  gSavedInput = savedInput_;
+  gSavedInputOk = savedInputOk_ ? 1 : 0;
+  installFatal();
+
+  emit(capability("smcup"));
+  emit(capability("civis"));
   fitToTerminal();
 }
 
-void TerminalHost::setUpColours() {
-  if (!has_colors() || start_color() != OK) return;
-  if (tigetflag("RGB") > 0 && COLORS >= 0x1000000 && COLOR_PAIRS > 256) {
-    colourMode_ = ColourMode::direct;
-  } else if (COLORS >= 16 && COLOR_PAIRS >= 256) {
-    colourMode_ = ColourMode::sixteen;
-  } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
-    colourMode_ = ColourMode::eight;
-  } else {
-    return;
+void TerminalHost::installFatal() {
+  struct sigaction action {};
+  action.sa_handler = onFatal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = static_cast<int>(SA_RESETHAND);
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    sigaction(kFatalSignals[i], &action, &savedFatal_[i]);
   }
-  // Pair 0 cannot be set, only assumed: where there are just enough pairs it
-  // stands for light grey on black, the commonest of all.
-  const int pairsNeeded = colourMode_ == ColourMode::eight ? 64 : 256;
-  pairsFromOne_ = COLOR_PAIRS > pairsNeeded;
-  if (!pairsFromOne_) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  fatalInstalled_ = true;
 }
 
-attr_t TerminalHost::attributesOf(const TerminalCell& cell, short& pair) {
-  pair = 0;
+void TerminalHost::removeFatal() {
+  if (!fatalInstalled_) return;
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    sigaction(kFatalSignals[i], &savedFatal_[i], nullptr);
+  }
+  fatalInstalled_ = false;
+  gGiveBackSize = 0;
+  gSavedInputOk = 0;
+}
+
+void TerminalHost::setUpColours() {
+  const int colours = tigetnum("colors");
+  setaf_ = capability("setaf");
+  setab_ = capability("setab");
+  if (setaf_ == nullptr || setab_ == nullptr) {
+    colourMode_ = ColourMode::none;
+  } else if (tigetflag("RGB") > 0 && colours >= 0x1000000) {
+    colourMode_ = ColourMode::direct;
+  } else if (colours >= 16) {
+    colourMode_ = ColourMode::sixteen;
+  } else if (colours >= 8) {
+    colourMode_ = ColourMode::eight;
+  } else {
+    colourMode_ = ColourMode::none;
+  }
+}
+
+TerminalHost::Pen TerminalHost::penOf(const TerminalCell& cell) const {
   const int fg = cell.foreground & 15, bg = cell.background & 15;
+  auto terminalColour = [](int c) { return kTerminalColour[static_cast<std::size_t>(c)]; };
   switch (colourMode_) {
-    case ColourMode::none:
-      // No colours: blanks on a colour show inverse, bright text bold.
-      if (bg != 0) return A_REVERSE;
-      return fg >= 8 ? A_BOLD : A_NORMAL;
-    case ColourMode::eight: {
-      const int f = kTerminalColour[static_cast<std::size_t>(fg)] & 7;
-      const int b = kTerminalColour[static_cast<std::size_t>(bg)] & 7;
-      const int index = pairsFromOne_ ? 1 + f * 8 + b : (f ^ 7) * 8 + b;
-      if (index != 0 && !pairReady_[static_cast<std::size_t>(index)]) {
-        init_pair(static_cast<short>(index), static_cast<short>(f), static_cast<short>(b));
-        pairReady_[static_cast<std::size_t>(index)] = true;
-      }
-      pair = static_cast<short>(index);
-      return fg >= 8 ? A_BOLD : A_NORMAL;
+    case ColourMode::direct: {
+      auto rgb = [](int c) {
+        const Rgb& p = kPalette[static_cast<std::size_t>(c)];
+        return (p.red << 16) | (p.green << 8) | p.blue;
+      };
+      return {rgb(fg), rgb(bg), false, false};
     }
     case ColourMode::sixteen:
-    case ColourMode::direct: {
-      const int index = pairsFromOne_ ? 1 + fg * 16 + bg : (fg ^ 7) * 16 + bg;
-      if (index != 0 && !pairReady_[static_cast<std::size_t>(index)]) {
-        if (colourMode_ == ColourMode::direct) {
-          auto rgb = [](int c) {
-            const Rgb& p = kPalette[static_cast<std::size_t>(c)];
-            return (p.red << 16) | (p.green << 8) | p.blue;
-          };
-          init_extended_pair(index, rgb(fg), rgb(bg));
-        } else {
-          init_pair(static_cast<short>(index), kTerminalColour[static_cast<std::size_t>(fg)],
-                    kTerminalColour[static_cast<std::size_t>(bg)]);
-        }
-        pairReady_[static_cast<std::size_t>(index)] = true;
-      }
-      pair = static_cast<short>(index);
-      return A_NORMAL;
+      return {terminalColour(fg), terminalColour(bg), false, false};
+    case ColourMode::eight:
+      return {terminalColour(fg) & 7, terminalColour(bg) & 7, fg >= 8, false};
+    case ColourMode::none:
+      // No colours: blanks on a colour show inverse, bright text bold.
+      return {-1, -1, fg >= 8 && bg == 0, bg != 0};
+  }
+  return {};
+}
+
+// Changes only what differs; a blank keeps the foreground it finds.
+void TerminalHost::usePen(Pen pen, bool blank) {
+  if (blank && !pen.bold) {
+    pen.foreground = penKnown_ ? pen_.foreground : pen.foreground;
+    pen.bold = penKnown_ && pen_.bold;
+  }
+  if (penKnown_ && pen == pen_) return;
+  if (!penKnown_ || (pen_.bold && !pen.bold) || (pen_.reverse && !pen.reverse) ||
+      (pen.foreground < 0 && pen_.foreground >= 0) ||
+      (pen.background < 0 && pen_.background >= 0)) {
+    emit(sgr0_);
+    pen_ = Pen{};
+    penKnown_ = true;
+  }
+  if (pen.bold && !pen_.bold) emit(bold_);
+  if (pen.reverse && !pen_.reverse) emit(rev_);
+  if (pen.foreground >= 0 && pen.foreground != pen_.foreground)
+    emit(tiparm(setaf_, pen.foreground));
+  if (pen.background >= 0 && pen.background != pen_.background)
+    emit(tiparm(setab_, pen.background));
+  pen_ = pen;
+}
+
+void TerminalHost::moveTo(int row, int column) {
+  if (row == row_ && column == column_) return;
+  if (row == row_ && column == column_ - 1 && cub1_ != nullptr) {
+    emit(cub1_);
+  } else {
+    emit(tiparm(cup_, row, column));
+  }
+  row_ = row;
+  column_ = column;
+}
+
+void TerminalHost::put(int row, int column, const TerminalCell& cell) {
+  if (!lastCellSafe_ && row == linesNow_ - 1 && column == columnsNow_ - 1) return;
+  moveTo(row, column);
+  usePen(penOf(cell), cell.character == U' ');
+  const char32_t c = showable(cell.character) ? cell.character : U'?';
+  std::mbstate_t state{};
+  std::array<char, MB_LEN_MAX> bytes{};
+  const std::size_t n = std::wcrtomb(bytes.data(), static_cast<wchar_t>(c), &state);
+  out_.append(bytes.data(), n == static_cast<std::size_t>(-1) ? 0 : n);
+  // At the right margin the terminal's cursor waits for the next character.
+  ++column_;
+  if (column_ >= columnsNow_) row_ = column_ = -1;
+}
+
+void TerminalHost::clearAll() {
+  emit(clear_);
+  row_ = column_ = 0;  // clear homes the cursor
+  if (clear_ == nullptr) row_ = column_ = -1;
+}
+
+void TerminalHost::flushOut() {
+  std::size_t done = 0;
+  while (done < out_.size()) {
+    const ssize_t n = write(STDOUT_FILENO, out_.data() + done, out_.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR && signals_ && signals_->stopSignal() == 0) {
+      continue;
+    } else {
+      break;  // the terminal has gone, or a stop signal ends the play
     }
   }
-  return A_NORMAL;
+  out_.clear();
 }
 
 void TerminalHost::takeSignals(KeyboardInput& input) {
@@ -266,24 +445,35 @@ void TerminalHost::poll(KeyboardInput& input) {
 void TerminalHost::fitToTerminal() {
   struct winsize size {};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
+    saysLines_ = size.ws_row;
+    saysColumns_ = size.ws_col;
+  } else if (saysLines_ == 0) {
+    saysLines_ = std::max(tigetnum("lines"), 1);
+    saysColumns_ = std::max(tigetnum("cols"), 1);
   }
-  linesNow_ = LINES;
-  columnsNow_ = COLS;
+  linesNow_ = std::min(saysLines_, kLargestSide);
+  columnsNow_ = std::min(saysColumns_, kLargestSide);
   tooSmall_ = linesNow_ < kRows || columnsNow_ < kColumns;
   shownValid_ = false;
-  bkgdset(' ' | COLOR_PAIR(0));
-  erase();
-  clearok(curscr, TRUE);
 }
 
 void TerminalHost::showTooSmall() {
-  erase();
+  usePen(Pen{}, false);
+  clearAll();
   int row = 0;
-  for (const std::string& line : terminal::tooSmallLines(columnsNow_, linesNow_, language_)) {
-    mvaddnstr(row++, 0, line.c_str(), static_cast<int>(line.size()));
+  for (const std::string& line : terminal::tooSmallLines(saysColumns_, saysLines_, language_)) {
+    if (row >= linesNow_) break;
+    // The words are whole characters; each takes one cell.
+    std::size_t pos = 0;
+    int column = 0;
+    while (pos < line.size() && column < columnsNow_) {
+      const auto c = decodeUtf8(line, pos);
+      if (!c) break;
+      put(row, column++, TerminalCell{*c, 7, 0});
+    }
+    ++row;
   }
-  refresh();
+  flushOut();
 }
 
 void TerminalHost::show(const Screen& screen, const TextCursor& cursor) {
@@ -291,33 +481,42 @@ void TerminalHost::show(const Screen& screen, const TextCursor& cursor) {
     showTooSmall();
     return;
   }
+  std::array<TerminalCell, static_cast<std::size_t>(kRows * kColumns)> now{};
+  int blanksToMake = 0;
   for (int row = 1; row <= kRows; ++row) {
-    std::uint8_t lastForeground = 7;
     for (int column = 1; column <= kColumns; ++column) {
       const bool atCursor = cursor.shown && cursor.row == row && cursor.column == column;
       TerminalCell cell =
           atCursor ? reader_.cursorAt(screen, row, column) : reader_.at(screen, row, column);
-      // A blank takes the colour of the text before it, so that the spaces
-      // between coloured words cost no colour changes.
-      if (cell.character == U' ') {
-        cell.foreground = lastForeground;
-      } else {
-        lastForeground = cell.foreground;
-      }
-      TerminalCell& was = shown_[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
-      if (shownValid_ && cell == was) continue;
-      was = cell;
-      short pair = 0;
-      const attr_t attributes = attributesOf(cell, pair);
-      const char32_t c = showable(cell.character) ? cell.character : U'?';
-      const std::array<wchar_t, 2> text = {static_cast<wchar_t>(c), L'\0'};
-      cchar_t out{};
-      setcchar(&out, text.data(), attributes, pair, nullptr);
-      mvadd_wch(row - 1, column - 1, &out);
+      if (cell.character == U' ') cell.foreground = 7;  // a blank's ink does not show
+      const auto i = static_cast<std::size_t>((row - 1) * kColumns + column - 1);
+      now[i] = cell;
+      if (cell == TerminalCell{U' ', 7, 0} && (!shownValid_ || shown_[i] != cell)) ++blanksToMake;
+    }
+  }
+  // A new scene: a cleared screen and its text cost less than the blanks one
+  // by one, where clearing gives the background colour.
+  constexpr int kBlanksWorthAClear = 64;
+  const bool clearFirst = !shownValid_ || (blanksToMake > kBlanksWorthAClear && backColourErase_);
+  if (clearFirst) {
+    usePen(penOf(TerminalCell{U' ', 7, 0}), false);
+    clearAll();
+    if (backColourErase_ && clear_ != nullptr) {
+      shown_.fill(TerminalCell{U' ', 7, 0});
+    } else {
+      shown_.fill(TerminalCell{U'\0', 0, 0});  // not known: every cell is written
+    }
+  }
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const auto i = static_cast<std::size_t>(row * kColumns + column);
+      if (shown_[i] == now[i]) continue;
+      put(row, column, now[i]);
+      shown_[i] = now[i];
     }
   }
   shownValid_ = true;
-  refresh();
+  flushOut();
 }
 
 void TerminalHost::waitForInput(const Screen& screen, const TextCursor& cursor,
@@ -354,24 +553,23 @@ void TerminalHost::restore() {
   if (restored_) return;
   restored_ = true;
   if (!entered_) return;
-  // A terminal with an alternate screen gets its own screen back when curses
-  // leaves it. One without (the Linux console, a VT100) would go on showing
-  // the game's last screen: it is blanked first, and the shell goes on at
-  // the bottom of an empty screen.
-  const char* leaveAlternate = tigetstr("rmcup");
-  if (leaveAlternate == nullptr || leaveAlternate == reinterpret_cast<char*>(-1) ||
-      *leaveAlternate == '\0') {
-    bkgdset(' ' | COLOR_PAIR(0));
-    clear();
-    refresh();
+  // A terminal with an alternate screen gets its own screen back. One
+  // without (the Linux console, a VT100) would go on showing the game's last
+  // screen: it is blanked first, in the terminal's own colours, and the shell
+  // goes on at the top of an empty screen.
+  emit(sgr0_);
+  if (const char* rmcup = capability("rmcup")) {
+    emit(capability("cnorm"));
+    emit(rmcup);
+  } else {
+    emit(clear_);
+    emit(capability("cnorm"));
   }
-  curs_set(1);
-  endwin();
-  delscreen(curses_);
-  curses_ = nullptr;
-  std::fflush(stdout);
+  flushOut();
   if (savedInputOk_) tcsetattr(STDIN_FILENO, TCSADRAIN, &savedInput_);
-  if (savedOutputOk_) tcsetattr(STDOUT_FILENO, TCSADRAIN, &savedOutput_);
+  removeFatal();
+  del_curterm(terminal_);
+  terminal_ = nullptr;
   // Ended by SIGTERM, SIGHUP or SIGINT, the program ends by that signal once
   // the terminal is back; SIGQUIT ends like the break key.
   endingSignal_ = signals_->endingSignal();

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "console/Cp437.h"
+
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <term.h>
@@ -44,16 +46,19 @@ bool terminalTypeUsable(std::string& whyNot) {
     whyNot = "the terminal type is unknown (TERM is not set)";
     return false;
   }
+  // The name is shown escaped: it comes from outside and may hold anything.
+  const std::string shown = escapedForMessage(type);
   int status = 0;
   if (setupterm(type, STDOUT_FILENO, &status) != OK) {
-    whyNot = std::string("the terminal type '") + type + "' is unknown here";
+    whyNot = "the terminal type '" + shown + "' is unknown here";
     return false;
   }
   const char* cup = tigetstr("cup");
   const bool canPlace = cup != nullptr && cup != reinterpret_cast<char*>(-1);
   del_curterm(cur_term);
   if (!canPlace) {
-    whyNot = std::string("the terminal type '") + type + "' cannot place the cursor";
+    whyNot = "the terminal type '" + shown +
+             "' cannot place the cursor; orvokki --plain plays in it as lines of text";
     return false;
   }
   return true;

@@ -10,7 +10,8 @@
 
 namespace orvokki::terminal {
 
-// At most `rows` lines of at most `columns` characters each, in `language`.
+// At most `rows` lines of at most `columns` characters each, in UTF-8 and in
+// `language`.
 std::vector<std::string> tooSmallLines(int columns, int rows,
                                        Language language = Language::finnish);
 

@@ -12,6 +12,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+std::size_t characters(const std::string& utf8) {
+  std::size_t n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+
 std::string joined(const Lines& lines) {
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
@@ -24,20 +30,23 @@ TEST(TooSmallTest, WrapsToTheTerminal) {
     Lines expected;
   };
   const Case cases[] = {
-      {79, 24, {"80 x 25 needed. Please make the terminal larger: it is 79 x 24 now."}},
-      {40, 10, {"80 x 25 needed. Please make the terminal", "larger: it is 40 x 10 now."}},
-      {20, 5, {"80 x 25 needed.", "Please make the", "terminal larger: it", "is 20 x 5 now."}},
+      {79, 24, {"80 x 25 tarvitaan. Suurenna pääteikkunaa: nyt se on 79 x 24."}},
+      {40, 10, {"80 x 25 tarvitaan. Suurenna", "pääteikkunaa: nyt se on 40 x 10."}},
+      // Counted in characters, not bytes: "pääteikkunaa:" takes 13 columns.
+      {13, 6, {"80 x 25", "tarvitaan.", "Suurenna", "pääteikkunaa:", "nyt se on", "13 x 6."}},
       // Too few rows for all of it: the size needed still shows.
-      {10, 3, {"80 x 25", "needed.", "Please"}},
+      {10, 3, {"80 x 25", "tarvitaan.", "Suurenna"}},
       // Too narrow for "80 x 25": the sizes lose their spaces, then the
       // words show as much as fits.
-      {6, 2, {"80x25", "needed"}},
+      {6, 2, {"80x25", "tarvit"}},
       {3, 1, {"80x"}},
+      {2, 1, {"80"}},
       {1, 1, {"8"}},
       {0, 0, {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(tooSmallLines(c.columns, c.rows), c.expected) << c.columns << " x " << c.rows;
+    const Lines lines = tooSmallLines(c.columns, c.rows);
+    EXPECT_EQ(lines, c.expected) << c.columns << " x " << c.rows;
   }
 }
 
@@ -60,14 +69,14 @@ TEST(TooSmallTest, FitsEverySizeAndLosesNothingWhileThereIsRoom) {
       }
       for (const std::string& line : lines) {
         EXPECT_FALSE(line.empty()) << size;
-        EXPECT_LE(line.size(), static_cast<std::size_t>(columns)) << size;
+        EXPECT_LE(characters(line), static_cast<std::size_t>(columns)) << size;
         EXPECT_NE(line.front(), ' ') << size;
         EXPECT_NE(line.back(), ' ') << size;
       }
       // Wide enough for every word, and rows to spare: the whole request.
-      if (columns >= 8 && lines.size() < static_cast<std::size_t>(rows)) {
+      if (columns >= 13 && lines.size() < static_cast<std::size_t>(rows)) {
         EXPECT_EQ(joined(lines),
-                  "80 x 25 needed. Please make the terminal larger: it is " + size + " now.")
+                  "80 x 25 tarvitaan. Suurenna pääteikkunaa: nyt se on " + size + ".")
             << size;
       }
     }

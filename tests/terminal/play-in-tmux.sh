@@ -26,7 +26,7 @@ CONF
 # after, the game's process id and its exit status.
 cat >"$work/run.sh" <<RUN
 stty -g >"$work/stty.before"
-sh -c 'echo \$\$ >"$work/pid"; exec "$orvokki" "\$@"' orvokki "\$@"
+sh -c 'echo \$\$ >"$work/pid"; [ -z "\$ORVOKKI_TEST_IGNORE_HUP" ] || trap "" HUP; exec "$orvokki" "\$@"' orvokki "\$@"
 echo \$? >"$work/status"
 stty -g >"$work/stty.after"
 echo "ORVOKKI-ENDED"
@@ -89,7 +89,7 @@ check_ended() {
   cmp -s "$work/stty.before" "$work/stty.after" || fail "$what: stty -g differs after the game"
   # Only what the shell wrote after the game may show (its note of the signal,
   # the line above and its prompt): the pane was cleared before the game.
-  if screen | grep -v '^ *$' | grep -vxE 'Terminated|Hangup|ORVOKKI-ENDED|\$ *' | grep -q .; then
+  if screen | grep -v '^ *$' | grep -vxE 'Terminated|Hangup|Segmentation fault|ORVOKKI-ENDED|\$ *' | grep -q .; then
     fail "$what: the game's screen is still showing"
     screen >&2
   fi
@@ -150,7 +150,7 @@ expect_line "MITÄ teet\? 2 *$" "the typed answer does not show"
 sleep 0.3
 tmx pipe-pane -t play
 bytes=$(wc -c <"$work/output")
-[[ $bytes -gt 0 && $bytes -lt 64 ]] || fail "typing one key wrote $bytes bytes"
+[[ $bytes -gt 0 && $bytes -le 20 ]] || fail "typing one key wrote $bytes bytes"
 keys Enter
 wait_for "E P I S O D E   1"
 keys x
@@ -247,9 +247,12 @@ too_small() {
   [[ $(screen | grep -v '^ *$' | tail -n 1) == "$last" ]] ||
     fail "at $columns x $rows the last line is not '$last'"
 }
-too_small 60 20 "80 x 25 needed. Please make the terminal larger: it is" "60 x 20 now."
-too_small 20 5 "80 x 25 needed." "is 20 x 5 now."
+too_small 60 20 "80 x 25 tarvitaan. Suurenna pääteikkunaa: nyt se on 60 x 20." \
+  "80 x 25 tarvitaan. Suurenna pääteikkunaa: nyt se on 60 x 20."
+too_small 20 5 "80 x 25 tarvitaan." "on 20 x 5."
 too_small 5 1 "80x25" "80x25"
+too_small 2 1 "80" "80"
+too_small 1 1 "8" "8"
 keys x  # not played blind
 tmx resize-window -t play -x 100 -y 30
 wait_for "Tervetuloa peliin"
@@ -258,6 +261,50 @@ keys x
 wait_for "Joten anna palaa"
 keys 'C-\'
 check_ended "break after resizing" 0
+
+# --- A terminal that says it is huge -----------------------------------------
+# 65,535 columns and one row, then 40,000 x 40,000: the game asks for a larger
+# terminal, then plays at the top left, and takes the real size back; the
+# terminal is given back as it was.
+start_game --terminal
+tty=$(tmx display -p -t play '#{pane_tty}')
+stty -F "$tty" rows 1 cols 65535
+expect_line "^80 x 25 tarvitaan. Suurenna pääteikkunaa: nyt se on 65535 x 1\\. *\$" \
+  "65535 x 1: no request for a larger terminal"
+stty -F "$tty" rows 40000 cols 40000
+wait_for "Tervetuloa peliin"
+stty -F "$tty" rows 25 cols 80
+keys x
+wait_for "Joten anna palaa"
+keys 'C-\'
+check_ended "a huge terminal" 0
+
+# --- A hang-up ignored when the game starts stays ignored ---------------------
+game_env="ORVOKKI_TEST_IGNORE_HUP=1"
+start_game --terminal
+kill -s HUP "$(cat "$work/pid")"
+keys x
+wait_for "Joten anna palaa" || fail "a hang-up ignored at the start ended the game"
+keys 'C-\'
+check_ended "a hang-up ignored at the start" 0
+game_env=
+
+# --- A fatal end still gives the terminal back ---------------------------------
+start_game --terminal
+keys x
+wait_for "Joten anna palaa"
+kill -s SEGV "$(cat "$work/pid")"
+check_ended "a fatal signal" 139
+
+# --- No terminal type to draw with ------------------------------------------
+# TERM=dumb and no display: the game says that --plain plays there.
+tmx kill-session -t play 2>/dev/null || true
+tmx new-session -d -x 80 -y 25 -s play \
+  "env -u DISPLAY -u WAYLAND_DISPLAY TERM=dumb PS1='$ ' bash --norc --noprofile"
+tmx send-keys -t play "clear; $orvokki; echo ORVOKKI-STATUS=\$?" Enter
+wait_for "ORVOKKI-STATUS=1"
+tmx capture-pane -p -J -t play | grep -qF "orvokki --plain plays in it" ||
+  { fail "TERM=dumb: --plain is not named"; screen >&2; }
 
 if ((failures > 0)); then
   echo "$failures check(s) failed" >&2

@@ -220,26 +220,4 @@ std::vector<ScriptEvent> parseKeyScript(std::string_view utf8) {
   return events;
 }
 
-std::string escapedForMessage(std::string_view bytes) {
-  constexpr std::string_view kDigits = "0123456789ABCDEF";
-  std::string out;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    const std::size_t start = pos;
-    const auto c = decodeUtf8(bytes, pos);
-    if (c && *c >= 0x20 && *c != 0x7F && !(*c >= 0x80 && *c < 0xA0)) {
-      out.append(bytes.substr(start, pos - start));
-      continue;
-    }
-    pos = start + (c ? pos - start : 1);
-    for (std::size_t i = start; i < pos; ++i) {
-      const auto b = static_cast<unsigned char>(bytes[i]);
-      out += "\\x";
-      out += kDigits[b >> 4];
-      out += kDigits[b & 15];
-    }
-  }
-  return out;
-}
-
 }  // namespace orvokki

@@ -71,8 +71,4 @@ class KeyScriptReader {
 // Parses a whole key script held in memory (the same rules as the reader).
 std::vector<ScriptEvent> parseKeyScript(std::string_view utf8);
 
-// A script's bytes as a message may show them: printable UTF-8 as it is,
-// control characters and malformed bytes as \xNN.
-std::string escapedForMessage(std::string_view bytes);
-
 }  // namespace orvokki
