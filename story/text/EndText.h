@@ -1,4 +1,5 @@
-// The texts of End, one member per text: what each language's table gives.
+// The texts of the end screen and the closing screen: one member per text, nested by scene; every
+// language's table gives each of them (story/text/<Language>End.cpp).
 #pragma once
 
 #include "story/text/Block.h"

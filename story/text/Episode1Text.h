@@ -1,4 +1,5 @@
-// The texts of Episode1, one member per text: what each language's table gives.
+// The texts of Episode 1, the house: one member per text, nested by scene; every
+// language's table gives each of them (story/text/<Language>Episode1.cpp).
 #pragma once
 
 #include "story/text/Block.h"

@@ -1,4 +1,5 @@
-// The texts of Episode2, one member per text: what each language's table gives.
+// The texts of Episode 2, the journey: one member per text, nested by scene; every
+// language's table gives each of them (story/text/<Language>Episode2.cpp).
 #pragma once
 
 #include "story/text/Block.h"

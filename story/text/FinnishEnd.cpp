@@ -1,4 +1,4 @@
-// End: the Finnish texts.
+// The Finnish texts of the end screen and the closing screen.
 #include "console/Cp437.h"
 #include "story/text/Finnish.h"
 

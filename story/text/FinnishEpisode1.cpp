@@ -1,4 +1,4 @@
-// Episode1: the Finnish texts.
+// The Finnish texts of Episode 1, the house.
 #include "console/Cp437.h"
 #include "story/text/Finnish.h"
 

@@ -1,4 +1,4 @@
-// Episode2: the Finnish texts.
+// The Finnish texts of Episode 2, the journey.
 #include "console/Cp437.h"
 #include "story/text/Finnish.h"
 

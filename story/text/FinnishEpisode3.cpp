@@ -1,4 +1,4 @@
-// Episode3: the Finnish texts.
+// The Finnish texts of Episode 3, the mansion.
 #include "console/Cp437.h"
 #include "story/text/Finnish.h"
 

@@ -1,4 +1,4 @@
-// Episode4: the Finnish texts.
+// The Finnish texts of Episode 4, the neighbour.
 #include "console/Cp437.h"
 #include "story/text/Finnish.h"
 

@@ -1,4 +1,4 @@
-// Title: the Finnish texts.
+// The Finnish texts of the title screen, the briefing and the background.
 #include "console/Cp437.h"
 #include "story/text/Finnish.h"
 

@@ -1,4 +1,5 @@
-// The texts of Title, one member per text: what each language's table gives.
+// The texts of the title screen, the briefing and the background: one member per text, nested by scene; every
+// language's table gives each of them (story/text/<Language>Title.cpp).
 #pragma once
 
 #include "story/text/Block.h"
