@@ -55,14 +55,14 @@ std::vector<std::string_view> texts(const Scene& scene) {
 }
 
 TEST(StoryGraph, EverySceneIsDefinedOnceUnderItsOwnId) {
+  // The groups are the same code in every language (see StoryLanguagesTest).
   std::set<SceneId> seen;
-  for (const StoryText& text : {storyText(Language::finnish)}) {
-    for (const auto& group :
-         {titleScenes(text.title), episode1Scenes(text.episode1), episode2Scenes(text.episode2),
-          episode3Scenes(text.episode3), episode4Scenes(text.episode4), endScenes(text.end)}) {
-      for (const Scene& scene : group)
-        EXPECT_TRUE(seen.insert(scene.id).second) << sceneName(scene.id);
-    }
+  const StoryText& text = storyText(Language::finnish);
+  for (const auto& group :
+       {titleScenes(text.title), episode1Scenes(text.episode1), episode2Scenes(text.episode2),
+        episode3Scenes(text.episode3), episode4Scenes(text.episode4), endScenes(text.end)}) {
+    for (const Scene& scene : group)
+      EXPECT_TRUE(seen.insert(scene.id).second) << sceneName(scene.id);
   }
   EXPECT_EQ(seen.size(), kSceneCount);
   for (const LanguageInfo& language : kLanguages) {
