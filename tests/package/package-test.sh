@@ -306,6 +306,8 @@ appstreamcli validate --no-net --explain "$metainfo" >"$out/appstream.txt" 2>&1 
   fail "appstreamcli validate fails on the metadata: $(cat "$out/appstream.txt")"
 grep -qF '<launchable type="desktop-id">orvokki.desktop</launchable>' "$metainfo" ||
   fail "the metadata does not launch orvokki.desktop"
+grep -qF "<release version=\"$version\"" "$metainfo" ||
+  fail "the metadata's releases do not name version $version"
 ok "appstreamcli validate passes the metadata ($(grep -c '^I: ' "$out/appstream.txt" || true) notes)"
 # The licence notice, as Debian's policy wants it: machine-readable, pointing
 # at the system's copy of the licence; the changelog compressed.
