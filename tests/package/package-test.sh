@@ -289,7 +289,7 @@ for bin in orvokki orvokki-replay; do
       fail "$bin needs $soname from $owner, which Depends lacks: $depends"
   done
 done
-for pkg in libsdl2-2.0-0 libncursesw6 libc6; do
+for pkg in libsdl2-2.0-0 libtinfo6 libc6; do
   depends_on "$pkg" || fail "Depends lacks $pkg: $depends"
 done
 ok "Depends covers every library linked: $depends"
