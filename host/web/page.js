@@ -46,7 +46,41 @@ var orvokkiPage = (function () {
   var keyEsc = document.getElementById('key-esc');
   var keyEnd = document.getElementById('key-end');
   var storyText = document.getElementById('story-text');
+  var languages = document.getElementById('languages');
+  var hint = document.getElementById('hint');
   var context = canvas.getContext('2d', { alpha: false });
+
+  // The page's own words in each language the program can tell the story in.
+  var kWords = {
+    fi: {
+      hint: 'Kirjoita vastaus ja paina Enter. Backspace ja ← pyyhkivät, Esc tyhjentää rivin, ' +
+            'Ctrl+Break tai Ctrl+Scroll Lock lopettaa. Vaihto+Sarkain vie näppäimet pois pelistä, ' +
+            'napsautus ruutuun takaisin.',
+      fullscreen: 'Koko näyttö', again: 'Pelaa uudelleen', end: 'Lopeta', endLabel: 'Lopeta peli',
+      answer: 'Vastaus', languages: 'Kieli',
+      ended: ['Peli päättyi.', 'Peli keskeytettiin.', 'Peli päättyi virheeseen:'],
+      failed: 'Peliä ei voitu ladata tai se pysähtyi.',
+    },
+    en: {
+      hint: 'Type your answer and press Enter. Backspace and ← erase, Esc clears the line, ' +
+            'Ctrl+Break or Ctrl+Scroll Lock ends the game. Shift+Tab takes the keys away from the ' +
+            'game, a click on the screen gives them back.',
+      fullscreen: 'Full screen', again: 'Play again', end: 'End', endLabel: 'End the game',
+      answer: 'Answer', languages: 'Language',
+      ended: ['The game is over.', 'The game was stopped.', 'The game ended in an error:'],
+      failed: 'The game could not be loaded, or it stopped.',
+    },
+  };
+  var kStoredLanguage = 'orvokki-language';
+  // Finnish the first time; afterwards the player's last choice.
+  var language = 'fi';
+  try {
+    var stored = window.localStorage.getItem(kStoredLanguage);
+    if (stored && kWords[stored]) language = stored;
+  } catch (e) {
+    // No storage (a private window): Finnish each time.
+  }
+  var restartPending = false;
 
   var events = [];
   var wakeUp = null;
@@ -110,7 +144,7 @@ var orvokkiPage = (function () {
   // window; the page's controls go below it where the window is taller than
   // that (a phone held upright: the screen at the top, above the keyboard), in
   // a side bar where that is wide enough, and otherwise over the screen's foot
-  // while the keys are not the game's; on a touch screen (a tablet held
+  // until the play's first key or tap and while the keys are not the game's; on a touch screen (a tablet held
   // sideways) the on-screen keys take a narrow bar beside it, or stay over
   // its right edge where the screen fills the whole width. The area's sides
   // fall on the grid
@@ -239,8 +273,14 @@ var orvokkiPage = (function () {
     resetField();
   }
 
+  // The play has had its first key or tap: controls over the screen go.
+  function notFresh() {
+    if ('fresh' in body.dataset) delete body.dataset.fresh;
+  }
+
   function onKeyDown(e) {
     if (!playing) return;
+    if (document.activeElement === typing) notFresh();
     // Keys that build an input method's text, and a soft keyboard's keys,
     // reach the program as the text they put into the field.
     if (e.isComposing || e.keyCode === 229) return;
@@ -301,6 +341,7 @@ var orvokkiPage = (function () {
   // keyboard's typing and its word replacements): the field's new text
   // against the old is erased and typed, from where the two part.
   function takeTyped() {
+    notFresh();
     var now = typing.value;
     var sentinelAt = now.lastIndexOf(kSentinel);
     var sentinelGone = sentinelAt < 0;
@@ -352,12 +393,68 @@ var orvokkiPage = (function () {
     body.dataset.keys = playing && document.activeElement === typing ? 'game' : 'page';
   }
 
+  function words() {
+    return kWords[language];
+  }
+
+  // The page's own texts in the present language.
+  function showWords() {
+    var w = words();
+    document.documentElement.lang = language;
+    hint.textContent = w.hint;
+    fullscreen.textContent = w.fullscreen;
+    again.textContent = w.again;
+    keyEnd.textContent = w.end;
+    keyEnd.setAttribute('aria-label', w.endLabel);
+    typing.setAttribute('aria-label', w.answer);
+    languages.setAttribute('aria-label', w.languages);
+    Array.prototype.forEach.call(languages.querySelectorAll('button'), function (button) {
+      button.setAttribute('aria-pressed', String(button.dataset.language === language));
+    });
+  }
+
+  // Which of the page's languages the program knows (the others' buttons go),
+  // and the program set to the present one. The switch shows when there is a
+  // choice.
+  function setUpLanguages() {
+    var known = Object.keys(kWords).filter(function (code) {
+      return typeof Module._orvokki_set_language === 'function' &&
+             Module.ccall('orvokki_set_language', 'number', ['string'], [code]) === 1;
+    });
+    if (known.indexOf(language) < 0) language = 'fi';
+    Array.prototype.forEach.call(languages.querySelectorAll('button'), function (button) {
+      if (known.indexOf(button.dataset.language) < 0) button.remove();
+    });
+    languages.hidden = known.length < 2;
+    showWords();
+    layout();
+  }
+
+  // A new language holds from the next play on; chosen during a play, the
+  // play starts again in it.
+  function chooseLanguage(code) {
+    if (code === language || !kWords[code]) return;
+    language = code;
+    try {
+      window.localStorage.setItem(kStoredLanguage, code);
+    } catch (e) {
+      // Remembered for this visit only.
+    }
+    showWords();
+    layout();
+    if (playing) {
+      restartPending = true;
+      queueKey('Pause', '', kCtrl);
+    }
+  }
+
   function start() {
     events = [];
     delete body.dataset.end;
     panel.hidden = true;
     canvas.hidden = false;
     storyText.textContent = '';
+    body.dataset.fresh = '';
     playing = true;
     setState('playing');
     layout();
@@ -366,6 +463,9 @@ var orvokkiPage = (function () {
     forgetTyped();
     focusTyping();
     noteKeys();
+    if (typeof Module._orvokki_set_language === 'function') {
+      Module.ccall('orvokki_set_language', 'number', ['string'], [language]);
+    }
     Module.ccall('orvokki_play', null, [], [], { async: true });
   }
 
@@ -412,6 +512,7 @@ var orvokkiPage = (function () {
     }
     if (!playing) return;
     e.preventDefault();
+    notFresh();
     focusTyping();
   });
   // Some browsers open a soft keyboard only for a focus in the tap's click.
@@ -440,11 +541,20 @@ var orvokkiPage = (function () {
   // offer service workers on https and on the machine's own addresses only.
   if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js').catch(function () {});
 
-  Module.onRuntimeInitialized = start;
+  languages.addEventListener('click', function (e) {
+    var button = e.target.closest('button');
+    if (button) chooseLanguage(button.dataset.language);
+  });
+  showWords();
+
+  Module.onRuntimeInitialized = function () {
+    setUpLanguages();
+    start();
+  };
   Module.onAbort = function () {
     playing = false;
     canvas.hidden = true;
-    message.textContent = 'Peliä ei voitu ladata tai se pysähtyi.';
+    message.textContent = words().failed;
     report.hidden = true;
     again.hidden = true;
     panel.hidden = false;
@@ -499,11 +609,14 @@ var orvokkiPage = (function () {
     },
     finished: function (how, text) {
       var endings = ['closing', 'break', 'error'];
-      message.textContent = [
-        'Peli päättyi.',
-        'Peli keskeytettiin.',
-        'Peli päättyi virheeseen:',
-      ][how];
+      if (restartPending) {
+        // Ended for a new language: the new play starts once this call into
+        // the program has returned.
+        restartPending = false;
+        setTimeout(start, 0);
+        return;
+      }
+      message.textContent = words().ended[how];
       report.textContent = text;
       report.hidden = text === '';
       again.hidden = false;

@@ -126,7 +126,7 @@ export class Firefox {
 
   // Key presses as the keyboard gives them: each one down and up.
   async press(keys) {
-    const kNames = { Enter: '\uE007', Backspace: '\uE003', Escape: '\uE00C', Tab: '\uE004' };
+    const kNames = { Enter: '\uE007', Backspace: '\uE003', Escape: '\uE00C', Tab: '\uE004', Shift: '\uE008' };
     const actions = [];
     for (const key of keys) {
       const value = kNames[key] || key;

@@ -34,6 +34,16 @@ export async function until(probe, what, timeoutMs = 30000) {
   }
 }
 
+// Whether `probe` gives a true value within the time, polling it.
+export async function eventually(probe, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    if (await probe()) return true;
+    if (Date.now() > end) return false;
+    await sleep(50);
+  }
+}
+
 export function findOnPath(names) {
   for (const dir of (process.env.PATH || '').split(':')) {
     for (const name of names) {

@@ -21,8 +21,8 @@ import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { Firefox } from './firefox.mjs';
 import {
-  check, expectScaled, expectShown, failed, findOnPath, replayEnd, road, serve, setTools, sleep,
-  until, work,
+  check, eventually, expectScaled, expectShown, failed, findOnPath, replayEnd, road, serve, setTools,
+  sleep, until, work,
 } from './harness.mjs';
 import { WebKit } from './webkit.mjs';
 
@@ -126,6 +126,9 @@ async function checkDisplay(name, driver, url, shootCanvas) {
   await driver.setViewport(kWindowSizes[0].width, kWindowSizes[0].height);
   await driver.goto(url);
   await settled(driver);
+  // The page's controls leave the screen at the play's first key.
+  await driver.press(['Shift']);
+  await until(() => driver.evaluate("!('fresh' in document.body.dataset)"), 'the controls to go');
   const steps = [
     { keys: [], script: '', text: '', what: 'title screen' },
     { keys: ['Enter', 'x', 'Backspace', 'q', 'Escape', 'M', 'ä'], script: '\nx{bs}q{esc}Mä',
@@ -667,6 +670,64 @@ function checkPageSize() {
   check(packed <= 300 * 1024, `the page is at most 300 KB gzip in all (${packed} bytes)`);
 }
 
+// The languages the game knows: `orvokki --language CODE` takes it.
+function gameKnows(code) {
+  try {
+    execFileSync(game, ['--plain', '--language', code], { input: '', stdio: ['pipe', 'ignore', 'ignore'] });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// What `orvokki --plain` writes for the title screen, in a language.
+function plainTitle(code) {
+  return execFileSync(game, ['--plain', '--language', code], { input: '', encoding: 'utf8' });
+}
+
+// The page's language switch: it offers the languages the game knows (and
+// shows only when there are two), the first play is Finnish, a choice starts
+// the play again in that language and is remembered for the next visit, and
+// the switch takes the keyboard.
+async function checkLanguages(browserOptions, url) {
+  const browser = await chromium.launch(browserOptions);
+  try {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+    const page = await context.newPage();
+    await page.goto(url);
+    await settle(page);
+    const known = ['fi', 'en'].filter(gameKnows);
+    const offered = await page.evaluate(() => ({
+      codes: [...document.querySelectorAll('#languages button')].map((b) => b.dataset.language),
+      shown: !document.getElementById('languages').hidden,
+    }));
+    check(offered.codes.join() === known.join() && offered.shown === (known.length > 1),
+          `the page offers the languages the game knows (${offered.codes.join(', ')} of ${known.join(', ')}; ` +
+          `${offered.shown ? 'shown' : 'hidden'})`);
+    const region = () => page.evaluate(() => document.getElementById('story-text').textContent);
+    check((await region()) === plainTitle('fi'), 'the first play is in Finnish (the live region at the title)');
+    if (known.includes('en')) {
+      await page.click('#languages [data-language=en]');
+      const english = await eventually(async () => (await region()) === plainTitle('en'));
+      const lang = await page.evaluate(() => [document.documentElement.lang,
+        document.getElementById('fullscreen').textContent]);
+      check(english && lang[0] === 'en' && lang[1] !== 'Koko näyttö',
+            `choosing English plays again in English, and the page's own words are English (${lang.join(', ')})`);
+      await page.reload();
+      await settle(page);
+      check((await region()) === plainTitle('en'), 'the choice is remembered on the next visit');
+      await page.keyboard.press('Shift+Tab');
+      await page.focus('#languages [data-language=fi]');
+      await page.keyboard.press('Enter');
+      check(await eventually(async () => (await region()) === plainTitle('fi')),
+            'the switch takes the keyboard: Enter on Suomeksi plays again in Finnish');
+    }
+    await context.close();
+  } finally {
+    await browser.close();
+  }
+}
+
 async function main() {
   checkPageSize();
   const { server, url } = await serve(webDir);
@@ -684,6 +745,7 @@ async function main() {
     await checkPlay(url, browserOptions);
     await checkOffline(browserOptions);
     await checkTouch(browserOptions, url);
+    await checkLanguages(browserOptions, url);
     await checkChromium(url, browserOptions);
     await checkFirefox(url);
     await checkWebKit(url);

@@ -9,7 +9,9 @@ import { work } from './harness.mjs';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 // xdotool's names of the keys the tests press.
-const kKeyNames = { Enter: 'Return', Backspace: 'BackSpace', Escape: 'Escape', Tab: 'Tab', 'ä': 'adiaeresis' };
+const kKeyNames = {
+  Enter: 'Return', Backspace: 'BackSpace', Escape: 'Escape', Tab: 'Tab', Shift: 'Shift_L', 'ä': 'adiaeresis',
+};
 
 export class WebKit {
   static async launch() {
