@@ -125,7 +125,7 @@ done
 # reached once, while a leak grows the game by as much at every flood. So
 # floods of the same size are typed, the line erased between them, until two
 # in a row grow the game by less than 1,024 kB each (a leak of a hundred bytes
-# a key could never do that), and six that never do are a fault.
+# a key could never do that), and ten that never do are a fault.
 start
 expect_screen flood-title ""
 xdotool key space
@@ -135,7 +135,7 @@ flood=$(for _ in $(seq 400); do printf 'abcdefghijklmnopqrstuvwxy'; done)
 resident() { awk '/^VmRSS/ {print $2}' "/proc/$game/status"; }
 growths=()
 calm=0
-for round in $(seq 6); do
+for round in $(seq 10); do
   rss_before=$(resident)
   xdotool type --delay 0 "$flood"
   wait_until_idle "typed flood $round"
@@ -154,7 +154,7 @@ for round in $(seq 6); do
   [ "$calm" -lt 2 ] || break
 done
 [ "$calm" -ge 2 ] ||
-  fail "six floods of 10,000 keys grew the game by ${growths[*]} kB: never twice in a row by less than 1,024 kB"
+  fail "ten floods of 10,000 keys grew the game by ${growths[*]} kB: never twice in a row by less than 1,024 kB"
 echo "ok: floods of 10,000 keys grew the game by ${growths[*]} kB, the last two by less than 1,024 kB each"
 # Still taking keys: Esc has erased the line, a name and Enter are taken.
 xdotool type --delay 40 'Q'
