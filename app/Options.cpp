@@ -76,7 +76,8 @@ ParseResult parseOptions(const std::vector<std::string_view>& args,
 
 std::string usageText() {
   return "Usage: orvokki [OPTION]...\n"
-         "Plays ORVOKKI 4000X7\u207F, a secret-agent story game in Finnish.\n"
+         "Plays ORVOKKI 4000X7\u207F, a secret-agent story game in Finnish\n"
+         "(or in English: --language en).\n"
          "\n"
          "  --window           show the game in a window\n"
          "  --fullscreen       show the game in a window that fills the screen\n"

@@ -12,7 +12,7 @@
 
 namespace orvokki {
 
-enum class Language : std::uint8_t { finnish };
+enum class Language : std::uint8_t { finnish, english };
 
 struct LanguageInfo {
   Language language;
@@ -22,6 +22,7 @@ struct LanguageInfo {
 // Every language, in the order of the enum.
 inline constexpr std::array kLanguages = {
     LanguageInfo{Language::finnish, "fi"},
+    LanguageInfo{Language::english, "en"},
 };
 inline constexpr std::size_t kLanguageCount = kLanguages.size();
 

@@ -75,6 +75,7 @@ TEST(Options, AnythingElseIsAOneLineUsageError) {
 // an unknown code from either is a usage error.
 TEST(Options, TheLanguageComesFromTheOptionThenTheEnvironment) {
   constexpr Language fi = Language::finnish;
+  constexpr Language en = Language::english;
   const struct {
     const char* name;
     std::vector<std::string_view> args;
@@ -88,14 +89,21 @@ TEST(Options, TheLanguageComesFromTheOptionThenTheEnvironment) {
       {"the option with =", {"--language=fi"}, nullptr, fi, ""},
       {"the variable", {"--plain"}, "fi", fi, ""},
       {"the option over a bad variable", {"--language", "fi"}, "xx", fi, ""},
+      {"English", {"--language", "en", "--plain"}, nullptr, en, ""},
+      {"English from the variable", {}, "en", en, ""},
+      {"the option over the variable", {"--language=fi"}, "en", fi, ""},
       {"an unknown code",
        {"--language", "klingon"},
        nullptr,
        fi,
-       "unknown language 'klingon' in --language (fi)"},
-      {"an empty code", {"--language="}, nullptr, fi, "unknown language '' in --language (fi)"},
-      {"no code", {"--plain", "--language"}, nullptr, fi, "--language wants a language code (fi)"},
-      {"a code in capitals", {}, "FI", fi, "unknown language 'FI' in ORVOKKI_LANGUAGE (fi)"},
+       "unknown language 'klingon' in --language (fi, en)"},
+      {"an empty code", {"--language="}, nullptr, fi, "unknown language '' in --language (fi, en)"},
+      {"no code",
+       {"--plain", "--language"},
+       nullptr,
+       fi,
+       "--language wants a language code (fi, en)"},
+      {"a code in capitals", {}, "FI", fi, "unknown language 'FI' in ORVOKKI_LANGUAGE (fi, en)"},
   };
   for (const auto& c : cases) {
     const ParseResult r = parseOptions(c.args, c.environment);

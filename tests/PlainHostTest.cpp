@@ -53,14 +53,14 @@ std::string readAll(int fd) {
 // Plays `program` (the story, or steps of the console's own) on the plain host
 // with `keys` (UTF-8) as the whole input and returns everything it wrote.
 template <typename Program>
-std::string playOn(std::string_view keys, Program program) {
+std::string playOn(std::string_view keys, Program program, Language language = Language::finnish) {
   int input[2];
   EXPECT_EQ(pipe(input), 0);
   EXPECT_EQ(write(input[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
   close(input[1]);
   std::FILE* output = std::tmpfile();
   {
-    auto host = makePlainHost(input[0], fileno(output));
+    auto host = makePlainHost(input[0], fileno(output), language);
     Console console(*host);
     const PlayEnd end = program(console);
     EXPECT_NE(end.kind, PlayEnd::Kind::error) << end.errorReport();
@@ -317,20 +317,48 @@ TEST(PlainHost, DeathLineStandsFirstOnTheEndScreen) {
   EXPECT_EQ(lines[2], "                                   The End");
 }
 
+// In every language: each picture described once in that language's words,
+// and the host's own request for a key exactly where the Finnish game has it,
+// so that every key-wait line of the language's screens is known as one.
 TEST(PlainHost, TheWholeRoadWritesEachPictureOnceAndNoControlBytes) {
-  const std::string out = play(roads::kHappyEnding);
-  expectNoControlBytes(out);
-  const auto count = [&](std::string_view needle) {
-    int n = 0;
-    for (std::size_t at = out.find(needle); at != std::string::npos; at = out.find(needle, at + 1))
-      ++n;
-    return n;
+  const struct {
+    Language language;
+    const char* handgun;
+    const char* flowerPot;
+    const char* keyRequest;
+    const char* died;
+    const char* thanks;
+  } cases[] = {
+      {Language::finnish, "[kuva: käsiase]", "[kuva: kukkaruukku]", "[paina jotain nappia]",
+       "Valitettavasti kuolit", "                  Kiitos pelaamisesta!\n"},
+      {Language::english, "[picture: handgun]", "[picture: flower pot]", "[press any key]",
+       "Unfortunately you died", "                  Thanks for playing!\n"},
   };
-  EXPECT_EQ(count("[kuva: käsiase]"), 1);
-  EXPECT_EQ(count("[kuva: kukkaruukku]"), 1);
-  EXPECT_EQ(count("                                   The End\n"), 1);
-  EXPECT_EQ(count("Valitettavasti kuolit"), 0);
-  EXPECT_NE(out.find("                  Kiitos pelaamisesta!\n"), std::string::npos);
+  int finnishKeyRequests = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(languageCode(c.language)));
+    GameState state;
+    state.language = c.language;
+    const std::string out = playOn(
+        roads::kHappyEnding, [&](Console& console) { return playStory(console, state); },
+        c.language);
+    expectNoControlBytes(out);
+    const auto count = [&](std::string_view needle) {
+      int n = 0;
+      for (std::size_t at = out.find(needle); at != std::string::npos;
+           at = out.find(needle, at + 1))
+        ++n;
+      return n;
+    };
+    EXPECT_EQ(count(c.handgun), 1);
+    EXPECT_EQ(count(c.flowerPot), 1);
+    EXPECT_EQ(count("                                   The End\n"), 1);
+    EXPECT_EQ(count(c.died), 0);
+    EXPECT_NE(out.find(c.thanks), std::string::npos);
+    if (c.language == Language::finnish) finnishKeyRequests = count(c.keyRequest);
+    EXPECT_GT(finnishKeyRequests, 4);
+    EXPECT_EQ(count(c.keyRequest), finnishKeyRequests);
+  }
 }
 
 // A stop signal that comes just before the wait for input starts does not

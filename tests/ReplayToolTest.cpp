@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "console/Language.h"
 #include "tests/Roads.h"
 
 namespace {
@@ -160,20 +161,19 @@ TEST_F(ReplayTool, TypeAheadPastFifteenKeysIsLost) {
             "05|Hyvä on ABCDEFGHIJKLMN, toinen tehtäväsi on\n");
 }
 
+// Every road, in every language, with the Finnish road's waits.
 TEST_F(ReplayTool, WholeRoadsEndAfterTheClosingScreen) {
-  struct Road {
-    const char* name;
-    std::string_view keys;
-    const char* lastWait;
-  };
-  for (const Road& road :
-       {Road{"happy ending", orvokki::roads::kHappyEnding, "scene=closing kind=key"},
-        Road{"death in the shaft", orvokki::roads::kDeathInTheShaft, "scene=closing kind=key"}}) {
-    const ToolRun r = run({"--trace", std::string(road.keys)});
-    ASSERT_EQ(r.status, 0) << road.name << ": " << r.err;
-    EXPECT_NE(r.out.find(std::string(road.lastWait) + "\nend: finished\n"), std::string::npos)
-        << road.name << ":\n"
-        << r.out;
+  for (const orvokki::roads::NamedRoad& road : orvokki::roads::kRoads) {
+    std::string finnish;
+    for (const orvokki::LanguageInfo& language : orvokki::kLanguages) {
+      SCOPED_TRACE(std::string(road.name) + " in " + std::string(language.code));
+      const ToolRun r =
+          run({"--language", std::string(language.code), "--trace", std::string(road.keys)});
+      ASSERT_EQ(r.status, 0) << r.err;
+      EXPECT_TRUE(r.out.ends_with("scene=closing kind=key\nend: finished\n")) << r.out;
+      if (language.language == orvokki::Language::finnish) finnish = r.out;
+      EXPECT_EQ(r.out, finnish);
+    }
   }
 }
 
@@ -295,10 +295,16 @@ TEST_F(ReplayTool, TheLanguageComesFromTheOptionThenTheEnvironment) {
   EXPECT_EQ(run({"--text", "x\n"}, "ORVOKKI_LANGUAGE=fi ").out, plain.out);
   EXPECT_EQ(run({"--text", "x\n"}, "ORVOKKI_LANGUAGE= ").out, plain.out);
   EXPECT_EQ(run({"--language", "fi", "--text", "x\n"}, "ORVOKKI_LANGUAGE=xx ").out, plain.out);
+  const ToolRun english = run({"--text", "x\n"}, "ORVOKKI_LANGUAGE=en ");
+  ASSERT_EQ(english.status, 0) << english.err;
+  EXPECT_EQ(rows(english.out, 3, 3),
+            "03|Your first task is to think up a cover name for yourself\n");
+  EXPECT_EQ(run({"--language", "en", "--text", "x\n"}).out, english.out);
+  EXPECT_EQ(run({"--language", "fi", "--text", "x\n"}, "ORVOKKI_LANGUAGE=en ").out, plain.out);
   const ToolRun unknown = run({"--text", "x\n"}, "ORVOKKI_LANGUAGE=xx ");
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(unknown.out, "");
-  EXPECT_EQ(unknown.err, "orvokki-replay: unknown language 'xx' in ORVOKKI_LANGUAGE (fi)\n");
+  EXPECT_EQ(unknown.err, "orvokki-replay: unknown language 'xx' in ORVOKKI_LANGUAGE (fi, en)\n");
 }
 
 TEST_F(ReplayTool, UsageErrorsExitWithOneLine) {

@@ -30,6 +30,28 @@ inline constexpr std::string_view kDeathInTheShaft =
     "1\nk2\n2\nk2\nk"  // lift: button, hatch; shaft: dance; crash: stay down
     "kkkk";            // end screen and closing screen
 
+// Every answer of every scene but the two deaths, with a wrong answer at the
+// briefing and the answers that are turned down before they work (the locked
+// door, the shut hatch, the early roar, the doubted loudspeaker, the window
+// without tools, the sling without the autograph), from the title to the
+// closing screen.
+inline constexpr std::string_view kEveryAnswer =
+    "k\n1\nk3\n2\nk"                // title; briefing: default name, background, wrong, start
+    "3\nk1\nk2\nk3\nk"              // office: locked, flowers, torch, door
+    "3\nk2\nk1\nk"                  // corridor: hatch shut, stairs, lift
+    "2\nk1\nk2\n"                   // lift: hatch too early, button, hatch
+    "1\nk3\nk2\nk1\nk3\n"           // shaft: mother, climb, dance; crash: climb; corridor
+    "2\nk3\nk1\nkk"                 // roof: ball, gadget, jump; landing; episode 2 heading
+    "3\nk1\nk2\nk3\nk2\nk1\nk3\nk"  // street; shop: discount, scissors, screwdriver; plan
+    "1\nk3\nk2\nk1\nkk"             // counter: too early, fist, screwdriver, roar; complaint
+    "k1\nk4\nk2\nk3\nk1\nk"         // episode 3 heading; gate: doubted, none, plumber, pizza, in
+    "2\nk3\nk1\nk1\nk2\nk"          // hall: walk on, sausage, rescue; shoelaces: tie, leave
+    "1\nk2\nk3\nkk"                 // talk: the time, the neighbour, why; farewell
+    "k1\nk2\nk3\nk1\nkk"            // episode 4 heading; window: no tools, roof, watch, wash
+    "1\nk2\nk3\nk"                  // closet: struggle, chat, teeth; escape
+    "1\nk2\nk3\nk1\nkk"             // sling: doubt, seriousness, autograph, fire; shot; finale
+    "kkkk";                         // end screen and closing screen
+
 // Every road above under its name, for orvokki-road.
 struct NamedRoad {
   std::string_view name;
@@ -38,6 +60,7 @@ struct NamedRoad {
 inline constexpr NamedRoad kRoads[] = {
     {"kHappyEnding", kHappyEnding},
     {"kDeathInTheShaft", kDeathInTheShaft},
+    {"kEveryAnswer", kEveryAnswer},
 };
 
 }  // namespace orvokki::roads

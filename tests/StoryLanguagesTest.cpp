@@ -149,8 +149,18 @@ TEST(StoryLanguages, ADepartureFromTheFinnishShapeIsCaught) {
   }
 }
 
+// Where a row's text starts and in which colour ("." for an empty row): the
+// colour of its first cell that is not blank, after that many blank cells.
+std::string rowShape(const std::string& colours) {
+  const std::size_t first = colours.find_first_not_of('.');
+  if (first == std::string::npos) return ".";
+  return std::to_string(first) + colours[first];
+}
+
 // The same keys play the same road in every language: the same waits of the
-// same scenes, the same flags, the same end.
+// same scenes, the same flags, the same end, and at every wait a screen of the
+// Finnish one's shape, with text on the same rows, from the same column, in
+// the same colour.
 TEST(StoryLanguages, EveryRoadIsTheSameRoadInEveryLanguage) {
   for (const roads::NamedRoad& road : roads::kRoads) {
     testing::RecordedPlay finnish(road.keys);
@@ -162,6 +172,14 @@ TEST(StoryLanguages, EveryRoadIsTheSameRoadInEveryLanguage) {
       EXPECT_EQ(play.run(), testing::End::finished);
       EXPECT_EQ(play.road(), finnish.road());
       EXPECT_EQ(play.play.state.flags, finnish.play.state.flags);
+      ASSERT_EQ(play.waits.size(), finnish.waits.size());
+      for (std::size_t w = 0; w < play.waits.size(); ++w) {
+        for (std::size_t r = 0; r < kRows; ++r) {
+          EXPECT_EQ(rowShape(play.waits[w].colours[r]), rowShape(finnish.waits[w].colours[r]))
+              << "wait " << w + 1 << " (" << play.waits[w].scene << ") row " << r + 1 << ": "
+              << play.waits[w].rows[r] << " | " << finnish.waits[w].rows[r];
+        }
+      }
     }
   }
 }

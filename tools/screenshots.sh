@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes the screenshots of the README: plays the happy road of tests/Roads.h
-# (kHappyEnding, the road the story's tests play) once with orvokki-replay,
-# which saves the screen at every wait, takes the screen at the first key wait
-# of each scene wanted and scales it to the 4:3 shape it has on a display with
-# orvokki-aspect. The road must play to its end and pass through every scene
-# wanted, so a changed story cannot slip a wrong picture into the README.
+# (kHappyEnding, the road the story's tests play) with orvokki-replay, once in
+# each language that a picture shows, saving the screen at every wait; takes
+# the screen at the first key wait of each scene wanted and scales it to the
+# 4:3 shape it has on a display with orvokki-aspect. The road must play to its
+# end and pass through every scene wanted, so a changed story cannot slip a
+# wrong picture into the README.
 #
 # Usage: tools/screenshots.sh [--build DIR] [OUT-DIR]
 #   OUT-DIR defaults to doc/screenshots. Without --build the tools are built in
@@ -38,27 +39,39 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The happy road as the story's tests play it, printed by orvokki-road.
+# The happy road as the story's tests play it, printed by orvokki-road, and
+# played once in each language the pictures show: the screen at every wait in
+# $work/LANGUAGE, the waits in $work/LANGUAGE.trace.
 "$road" kHappyEnding >"$work/road.keys"
-"$replay" --trace --every "$work/every" --keys-file "$work/road.keys" >"$work/road.trace"
-grep -qx 'end: finished' "$work/road.trace" || {
-  echo "$0: the happy road does not play to its end: $(tail -1 "$work/road.trace")" >&2
-  exit 1
+play() {
+  local language=$1
+  "$replay" --language "$language" --trace --every "$work/$language" \
+    --keys-file "$work/road.keys" >"$work/$language.trace"
+  grep -qx 'end: finished' "$work/$language.trace" || {
+    echo "$0: the happy road does not play to its end in $language:" \
+      "$(tail -1 "$work/$language.trace")" >&2
+    exit 1
+  }
 }
 
-# shot NAME SCENE: the screen at the first key wait of SCENE on the road.
+# shot LANGUAGE NAME SCENE: the screen at the first key wait of SCENE on the
+# road in LANGUAGE.
 shot() {
-  local name=$1 scene=$2 wait
-  wait=$(sed -n "s/^wait \([0-9]*\) scene=$scene kind=key\$/\1/p" "$work/road.trace" | head -1)
+  local language=$1 name=$2 scene=$3 wait
+  wait=$(sed -n "s/^wait \([0-9]*\) scene=$scene kind=key\$/\1/p" "$work/$language.trace" |
+    head -1)
   if [ -z "$wait" ]; then
     echo "$0: the happy road has no key wait in $scene" >&2
     exit 1
   fi
-  "$aspect" "$work/every/$(printf %04d "$wait").png" "$out/$name.png"
-  echo "$out/$name.png: $scene, wait $wait"
+  "$aspect" "$work/$language/$(printf %04d "$wait").png" "$out/$name.png"
+  echo "$out/$name.png: $scene in $language, wait $wait"
 }
 
-shot title title
-shot office-flower-pot ep1_office     # after watering the flowers
-shot episode3-dialogue ep3_talk       # the first question put to Heka and his answer
-shot end-screen end_screen
+play fi
+play en
+shot fi title title
+shot fi office-flower-pot ep1_office     # after watering the flowers
+shot fi episode3-dialogue ep3_talk       # the first question put to Heka and his answer
+shot fi end-screen end_screen
+shot en episode3-dialogue-english ep3_talk   # the same conversation in English

@@ -14,6 +14,13 @@ constexpr PerLanguage<PlainTexts> kTexts = {{
         .gameKeyRequests = {{"JATKA painamalla nappia...", "PAINA jotain nappia...",
                              "(paina näppäintä)", "(paina jotain nappia)"}},
     },
+    {
+        .keyRequest = "[press any key]",
+        .pictureBefore = "[picture: ",
+        .pictureAfter = "]",
+        .gameKeyRequests = {{"CONTINUE by pressing a button...", "PRESS some button...",
+                             "(press a key)", "(press some button)"}},
+    },
 }};
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace {
 // and {now} stand for the two sizes, each one word (punctuation may follow).
 constexpr PerLanguage<Text> kRequest = {{
     "{needed} tarvitaan. Suurenna pääteikkunaa: nyt se on {now}.",
+    "{needed} needed. Please make the terminal larger: it is {now} now.",
 }};
 
 // "80 x 25", or "80x25" where the spaced size would not fit on a line.

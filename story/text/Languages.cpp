@@ -1,4 +1,5 @@
 // The story's table of every language.
+#include "story/text/English.h"
 #include "story/text/Finnish.h"
 #include "story/text/StoryText.h"
 
@@ -7,6 +8,7 @@ namespace orvokki {
 const StoryText& storyText(Language language) {
   static constexpr PerLanguage<std::reference_wrapper<const StoryText>> kTexts = {
       std::cref(kFinnish),
+      std::cref(kEnglish),
   };
   return inLanguage(kTexts, language);
 }

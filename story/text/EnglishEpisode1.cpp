@@ -1,0 +1,226 @@
+// Episode1: the English texts.
+#include "console/Cp437.h"
+#include "story/text/English.h"
+
+namespace orvokki {
+
+constexpr Episode1Text kEnglishEpisode1 = {
+    .action = "What do you do??? "_cp,
+    .office =
+        {
+            .watering =
+                {
+                    "          You stroll over to the window and water the flowers thoroughly, as"_cp,
+                    "          chapter one of the agent's handbook advises. Among the leaves, to"_cp,
+                    "          your surprise, lies the key to the front door! Never one to dawdle,"_cp,
+                    "          you pocket the key and start planning your next move at once."_cp,
+                },
+            .intro =
+                "You sit in your office, wondering what a saviour of the world would do next."_cp,
+            .options =
+                {
+                    "1) You water the flowers "_cp,
+                    "2) Take the torch on the desk with you "_cp,
+                    "3) You set off to meet Heka "_cp,
+                },
+            .prompt = "What do you do??"_cp,
+            .torch =
+                {
+                    "          You grab the torch off the desk and stuff it into your big bag,"_cp,
+                    "          among the sandwiches, the spare socks and the spare spare socks."_cp,
+                },
+            .doorOpens =
+                {
+                    "          The key from the flower box fits the lock like a glove, and the"_cp,
+                    "          lock clicks open with a contented little sound. You step into the"_cp,
+                    "          corridor and stop to ponder: the lift today, or the stairs?"_cp,
+                },
+            .doorLocked =
+                {
+                    "          \"Someone has locked the door! Not me, I'm innocent. A key would"_cp,
+                    "          come in very handy now, but where on earth did I put it? I'd"_cp,
+                    "          better go and look for it.\""_cp,
+                },
+            .flowerPotPicture = "flower pot"_cp,
+        },
+    .corridor =
+        {
+            .intro =
+                {
+                    "          You stand in the corridor facing a great decision: which way out?"_cp,
+                    "          There is no time to lose, for the world will not save itself."_cp,
+                },
+            .options =
+                {
+                    "1) You take the lift"_cp,
+                    "2) You take the stairs"_cp,
+                    "3) You go through the ceiling hatch"_cp,
+                    "4) You go back to your office"_cp,
+                },
+            .prompt = "WHAT do you do?"_cp,
+            .liftStops =
+                {
+                    "          You step into the lift and press the button for the ground floor."_cp,
+                    "          The lift glides slowly down to the strains of soothing lift music,"_cp,
+                    "          until all of a sudden there is a dull THUMP and it stops dead."_cp,
+                    "          Now what?"_cp,
+                },
+            .stairs =
+                {
+                    "          You charge into the stairwell at full tilt and crash into a whole"_cp,
+                    "          crew of repair men, who have mushroomed there overnight. The stairs"_cp,
+                    "          have been taken apart, right down to the very last step."_cp,
+                    "          You will have to find some other way out."_cp,
+                },
+            .hatchShut =
+                {
+                    "          In the torchlight there is indeed a hatch in the ceiling, but it"_cp,
+                    "          seems to be shut tight. You wonder what on earth would open it."_cp,
+                    "          The agent's standard lock pick is certainly no use here."_cp,
+                },
+            .noHatch =
+                {
+                    "          There is no ceiling hatch here. At least none can be seen, for the"_cp,
+                    "          lighting in this corridor is, shall we say, modest."_cp,
+                },
+        },
+    .lift =
+        {
+            .intro =
+                "          The lift is stuck, and you are in a terrible hurry to get to Heka."_cp,
+            .options =
+                {
+                    "1) You press the emergency knob"_cp,
+                    "2) You shove the lift's roof hatch open and climb on top of the lift"_cp,
+                },
+            .button =
+                {
+                    "          In your distress you thump the emergency button, and it comes off"_cp,
+                    "          in your hand. With it comes the whole cover plate in front of the"_cp,
+                    "          buttons, and from behind it a strange metal tube drops into your"_cp,
+                    "          lap. Still never one to dawdle, you slip the tube into your pocket"_cp,
+                    "          and ponder your next move. The caretaker need never hear of this."_cp,
+                },
+            .hatchFirst =
+                {
+                    "          Perhaps you ought to think of something more civilised after all."_cp,
+                },
+            .skipCodeFound =
+                {
+                    " BLOODY HELL YOU FOUND THE SECRET CODE"_cp,
+                },
+        },
+    .shaft =
+        {
+            .intro =
+                {
+                    "          You shove the hatch open and clamber onto the roof of the lift."_cp,
+                    "          You look up: that is where you need to get, but how?"_cp,
+                },
+            .options =
+                {
+                    "1) You shout for your mum"_cp,
+                    "2) You dance a jig"_cp,
+                    "3) You climb"_cp,
+                },
+            .shout =
+                {
+                    "          You shout for your mum at the top of your lungs. Nobody hears you"_cp,
+                    "          except a granny of 97, who shouts back: \"Not now, Karpo! I'm in"_cp,
+                    "          the middle of a quiz show, and the star prize is coming up.\""_cp,
+                    "          Hopeless. Something else is called for."_cp,
+                },
+            .dance =
+                {
+                    "          You learned long ago that a good jig speeds up the brain. In the"_cp,
+                    "          thick of the wildest dancing the lift starts shaking in time, a"_cp,
+                    "          mighty CRACK rings out, and the cables snap in a blink. Your"_cp,
+                    "          thoughts are racing now, and so are you: you plunge down the"_cp,
+                    "          shaft at a dizzying speed."_cp,
+                },
+            .climb =
+                {
+                    "          The walls are too steep. At agent school everyone is issued with"_cp,
+                    "          climbing gear, but yours is at home in the sock drawer."_cp,
+                },
+        },
+    .crash =
+        {
+            .intro =
+                {
+                    "          The lift hits the bottom of the shaft with a horrible crash and"_cp,
+                    "          breaks into thousands of tiny pieces. Quick-witted as you are, you"_cp,
+                    "          soon realise that your braces have saved your life: they caught on"_cp,
+                    "          something up above, and now you hang in the shaft like washing on"_cp,
+                    "          a line. The only way is up."_cp,
+                },
+            .options =
+                {
+                    "1) You climb"_cp,
+                    "2) You do not climb"_cp,
+                },
+            .climb =
+                {
+                    "          You start hauling yourself upwards, braces twanging."_cp,
+                },
+            .stay =
+                {
+                    "          Fifty-three years later the front page of an evening tabloid reads:"_cp,
+                    "          \"MAN'S SKELETON FOUND DANGLING BY BRACES IN LIFT SHAFT!\""_cp,
+                    "          Experts suspect that the find is linked to the recent wave of"_cp,
+                    "          space moose sightings. The makers of the braces have declined"_cp,
+                    "          to comment."_cp,
+                },
+        },
+    .roof =
+        {
+            .intro =
+                {
+                    "          You stand on the roof of the block of flats, and time is pressing."_cp,
+                    "          You ought to get down, preferably in one piece."_cp,
+                },
+            .options =
+                {
+                    "1) Jump down"_cp,
+                    "2) Combine a hair, blue putty, a spanner and a tennis ball together"_cp,
+                    "3) Combine a sheet, a comb, a guitar string and a dictionary together"_cp,
+                },
+            .jump =
+                {
+                    "          You jump. The rest goes without saying, and goes very quickly."_cp,
+                    "          Perhaps you should have left the case to others after all and"_cp,
+                    "          stayed at home knitting woolly socks."_cp,
+                },
+            .ball =
+                {
+                    "          The ingredients make a strange-looking ball that sticks to your"_cp,
+                    "          hands very easily, but comes off them nowhere near as easily. It"_cp,
+                    "          is of no use whatsoever. Next combination, please."_cp,
+                },
+            .gadget =
+                {
+                    "          The result is a most interesting contraption. Luckily you once"_cp,
+                    "          took the evening class \"Gadgets from a Sheet, a Comb, a Guitar"_cp,
+                    "          String and a Dictionary\". But what on earth is this contraption"_cp,
+                    "          actually for?"_cp,
+                },
+        },
+    .landing =
+        {
+            .flight =
+                {
+                    "          Jumping off a five-storey building is not the healthiest thing a"_cp,
+                    "          person can do, BUT the contraption falls out of your pocket and"_cp,
+                    "          gets to work: the guitar string wraps itself tight round your"_cp,
+                    "          waist, the sheet opens and slows your fall, and you steer like a"_cp,
+                    "          hawk by turning the dictionary's pages (see \"landing\", page 412)."_cp,
+                    "          The comb, meanwhile, tidies the hair that the jump has ruffled."_cp,
+                    "          You touch down on the pavement in style, not a hair out of place."_cp,
+                },
+            .pressKey = "                        CONTINUE by pressing a button..."_cp,
+        },
+    .heading = "E P I S O D E   1"_cp,
+    .name = "    - The House -"_cp,
+};
+
+}  // namespace orvokki
