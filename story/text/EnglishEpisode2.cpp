@@ -71,7 +71,7 @@ constexpr Episode2Text kEnglishEpisode2 = {
                 {
                     "          You put on a horrified face, point at the ceiling and shout:"_cp,
                     "          \"There! Up there! There's something up there!\" As the seller turns,"_cp,
-                    "          you snatch the screwdriver into your pocket and remark: \"Oh. It was"_cp,
+                    "          you whip the screwdriver into your pocket and remark: \"Oh. It was"_cp,
                     "          only the ceiling.\" The seller looks deeply unsure of himself, but"_cp,
                     "          then goes back to his work."_cp,
                 },
@@ -136,8 +136,8 @@ constexpr Episode2Text kEnglishEpisode2 = {
                 },
             .fist =
                 {
-                    "          You bang your fist on the counter and demand the costumes at once."_cp,
-                    "          The seller does not even look up. Ouch. Something craftier, then."_cp,
+                    "          You bang your fist on the counter and demand the costumes. The"_cp,
+                    "          seller does not even look up. Your hand hurts. Time to be craftier."_cp,
                 },
         },
     .complaint =
