@@ -4,12 +4,21 @@
 # story. The caller defines fail(). The bounds on waiting only tell a hang from
 # a busy machine.
 
-# Starts openbox and waits until it manages the screen; sets wm.
+# Starts openbox and waits until it manages the screen; sets wm. On a very
+# busy machine openbox can fail to open a display that has just started (1 of
+# about 50 loaded runs): one that has ended is started again.
 start_window_manager() {
   openbox --sm-disable >"$1" 2>&1 &
   wm=$!
-  for _ in $(seq 300); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.1; done
-  xdotool get_desktop >/dev/null 2>&1 || fail "the window manager did not start"
+  for _ in $(seq 300); do
+    xdotool get_desktop >/dev/null 2>&1 && break
+    if ! kill -0 "$wm" 2>/dev/null; then
+      openbox --sm-disable >>"$1" 2>&1 &
+      wm=$!
+    fi
+    sleep 0.1
+  done
+  xdotool get_desktop >/dev/null 2>&1 || fail "the window manager did not start: $(tail -3 "$1")"
 }
 
 # Prints the id of the game's window once it is shown (nothing after 20 s).
