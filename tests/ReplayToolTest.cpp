@@ -146,7 +146,7 @@ TEST_F(ReplayTool, BackgroundRoadEndsAtItsKeyWait) {
   EXPECT_NE(r.out.find("wait 4 scene=background kind=key\nend: waiting\n"), std::string::npos)
       << r.out;
   EXPECT_EQ(rows(r.out, 11, 13),
-            "11|postilaatikoihin. Maailman talous lepää harteillasi. Ei paineita.\n"
+            "11|postilaatikoihin. Maailmantalous lepää harteillasi. Ei paineita.\n"
             "12|                      (paina jotain nappia)\n"
             "13|\n");
 }

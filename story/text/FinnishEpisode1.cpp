@@ -95,7 +95,7 @@ constexpr Episode1Text kFinnishEpisode1 = {
             .button =
                 {
                     "          Hädissäsi lyöt hätänappia, ja se irtoaa käteesi. Mukana irtoaa"_cp,
-                    "          koko nappien edessä ollut suojalevy, ja sen takaa putoaa syliisi"_cp,
+                    "          nappitaulun koko suojalevy, ja sen takaa putoaa syliisi"_cp,
                     "          outo metalliputki. Yhä yhtä reippaana miehenä sujautat putken"_cp,
                     "          taskuusi ja alat miettiä seuraavaa siirtoasi. Huoltoyhtiölle ei"_cp,
                     "          ehkä kannata kertoa tästä."_cp,

@@ -30,7 +30,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
             .pizza =
                 {
                     "          Pizzalähetti on aina tervetullut, ainakin nälkäisten luo. Entä jos"_cp,
-                    "          Heka on juuri syönyt? Varmuuden vuoksi hankit kaikki kolme asua."_cp,
+                    "          Heka on juuri syönyt? Parasta hankkia varmuuden vuoksi kolme asua."_cp,
                     "          Niitä myydään kulman takana liikkeessä \"Puvut & Naamiaiset\"."_cp,
                 },
             .plumber =
@@ -44,7 +44,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
         {
             .intro =
                 {
-                    "          Olet liikkeessä ja kaikki haluamasi puvut ovat hyllyssä, MUTTA"_cp,
+                    "          Olet liikkeessä, ja kaikki haluamasi puvut ovat hyllyssä, MUTTA"_cp,
                     "          ne ovat hyvin kalliita. Taskussasi on tasan 7 markkaa."_cp,
                 },
             .options =
@@ -117,12 +117,12 @@ constexpr Episode2Text kFinnishEpisode2 = {
                 },
             .roar =
                 {
-                    "          \"AAAAARGH!\" karjaiset täyttä kurkkua ja myyjä hypähtää ilmaan."_cp,
-                    "          Näytät kättäsi ja myyjä luulee tatuointia oikeaksi haavaksi."_cp,
+                    "          \"AAAAARGH!\" karjaiset täyttä kurkkua, ja myyjä hypähtää ilmaan."_cp,
+                    "          Näytät kättäsi, ja myyjä luulee tatuointia oikeaksi haavaksi."_cp,
                     "          \"Hyvänen aika, mistä tuo on tullut?\" hän kysyy kauhuissaan."_cp,
                     "          \"Teidän saksistanne\", vaikerrat. \"Niiden ruuvi on ihan löysällä!\""_cp,
                     "          \"Mahdotonta! Tarkastamme saksemme joka ikinen päivä!\" myyjä intää."_cp,
-                    "          \"Katsokaa itse.\" Myyjä katsoo ja ruuvi on todellakin löysällä."_cp,
+                    "          \"Katsokaa itse.\" Myyjä katsoo, ja ruuvi on todellakin löysällä."_cp,
                     "          Hymyilet sisäisesti. Oikein leveästi, mutta sisäisesti."_cp,
                 },
             .notYet =
@@ -151,7 +151,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
                     "          saranoista, heitteillejätöstä sekä työturvallisuusmääräysten"_cp,
                     "          rikkomisesta! Tämä maksaa teille maltaita. Koko liike voidaan"_cp,
                     "          sulkea, tai pahimmassa tapauksessa istutte pian linnassa."_cp,
-                    "          Toisaalta, JOS te nyt sattuisitte antamaan minulle ne 3 pukua,"_cp,
+                    "          Toisaalta, JOS te nyt sattuisitte antamaan minulle ne kolme pukua,"_cp,
                     "          voisin ehkä unohtaa koko ikävän välikohtauksen.\""_cp,
                     "          Myyjä on aivan sanaton. Hän tuijottaa sinua suu auki, hakee sitten"_cp,
                     "          puolijuoksua puvut ja tunkee ne käsiisi. \"Ottakaa ne, olkaa hyvä,"_cp,

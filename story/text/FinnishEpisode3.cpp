@@ -11,9 +11,9 @@ constexpr Episode3Text kFinnishEpisode3 = {
         {
             .intro =
                 {
-                    "          Saavut Hekan suurelle kartanolle. Jo pihasta näkee, että"_cp,
+                    "          Saavut Hekan suurelle kartanolle. Jo portilta näkee, että"_cp,
                     "          kirpputoribisnes kannattaa: palvelijat kitkevät nurmikkoa"_cp,
-                    "          kynsisaksilla ja pihaa koristaa kolme suihkulähdettä, joista yksi"_cp,
+                    "          kynsisaksilla, ja pihaa koristaa kolme suihkulähdettä, joista yksi"_cp,
                     "          suihkuttaa limonadia. Piiloudut lähimpään pensaaseen, mietit hetken"_cp,
                     "          ja päätät sitten yksinkertaisesti mennä ovelle kertomaan asiasi."_cp,
                     "          Palvelija ilmoittaa, ettei Heka ota juuri nyt ketään vastaan, joten"_cp,
@@ -100,7 +100,7 @@ constexpr Episode3Text kFinnishEpisode3 = {
                     "          Ikkunan vieressä hurisee Hekan grillimakkara-automaatti. Valitset"_cp,
                     "          makkaran, sen värin, mausteet sekä laulun, joka soi paistamisen"_cp,
                     "          ajan. Luukusta putoaa vaaleanvihreä makkara erään iskelmätähden"_cp,
-                    "          hitin tahdissa. Olet tyytyväinen: makkara maistuu ihan laululta."_cp,
+                    "          hitin tahdissa. Olet tyytyväinen. Kertosäe soi päässäsi viikon."_cp,
                 },
         },
     .shoelaces =

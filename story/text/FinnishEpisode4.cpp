@@ -35,7 +35,7 @@ constexpr Episode4Text kFinnishEpisode4 = {
                     "          ja muuta sälää. Komeron ovi on lukossa, ja kun kaivat esiin"_cp,
                     "          ovenavaajasi, huomaat, että sen paristot ovat loppu. Mikäs siinä."_cp,
                     "          Otat mukaasi yhden harjan, kiipeät samaa tietä takaisin ja palaat"_cp,
-                    "          ikkunan alle kuin mitään ei olisi tapahtunut."_cp,
+                    "          ikkunan alle, kuin mitään ei olisi tapahtunut."_cp,
                 },
             .watchGame =
                 {
@@ -57,7 +57,7 @@ constexpr Episode4Text kFinnishEpisode4 = {
         {
             .story =
                 {
-                    "          Hän istuttaa sinut penkille ja sitoo köydellä tiukasti"_cp,
+                    "          Sisällä kynämies istuttaa sinut penkille ja sitoo köydellä tiukasti"_cp,
                     "          kiinni. Hapuilet taskustasi sitomisenestolaitetta, jonka sait"_cp,
                     "          agenttikoulun päättäjäislahjaksi, mutta laite on pudonnut jonnekin."_cp,
                     "          Toinen mies, ilmeisesti Pena, ei sano sanaakaan. Hän vain vilkuilee"_cp,
@@ -185,10 +185,10 @@ constexpr Episode4Text kFinnishEpisode4 = {
         {
             .story =
                 {
-                    "       Kun ehdit paikalle, mies yrittää yhä selittää asiaa poliisille."_cp,
+                    "       Kun ehdit paikalle, mies selittelee yhä poliisille."_cp,
                     "       Postilaatikkojutun selittäminen osoittautuu hankalaksi, ja olet jo"_cp,
-                    "       itse joutumassa putkaan, kunnes muistat näyttää virkamerkkiäsi."_cp,
-                    "       Loppu onkin historiaa. Heka piti kirpputoriaan entiseen malliin ja"_cp,
+                    "       itse joutumassa putkaan, kunnes muistat näyttää virkamerkkisi."_cp,
+                    "       Loppu on historiaa. Heka piti kirpputoriaan entiseen malliin ja"_cp,
                     "       hankki uuden postilaatikon, tällä kertaa tukevasti seinään pultatun."_cp,
                     "       Pena löysi uuden korttikaverin. Sinä sait visailun nauhalle, pääsit"_cp,
                     "       myöhemmin itse kilpailemaan ja voitit postilaatikollisen uusimpia"_cp,

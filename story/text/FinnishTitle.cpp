@@ -47,7 +47,7 @@ constexpr TitleText kFinnishTitle = {
                 {
                     "Poliisi ei uskalla puuttua asiaan, ettei tilanne pahenisi entisestään."_cp,
                     "Niinpä sinun tehtäväsi on saada Pentti lakkaamaan kurkkimasta muiden"_cp,
-                    "postilaatikoihin. Maailman talous lepää harteillasi. Ei paineita."_cp,
+                    "postilaatikoihin. Maailmantalous lepää harteillasi. Ei paineita."_cp,
                 },
             .pressKey = "                      (paina jotain nappia)"_cp,
         },
