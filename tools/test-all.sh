@@ -45,11 +45,13 @@ cmake --build "$build-release-clang" -j"$jobs"
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # Every test runs here, the ones that start the game in a window under Xvfb, in
-# tmux or on pipes too, but for two that cannot sensibly:
+# tmux or on pipes too, but for three that cannot sensibly:
 # - web_page (label browser): the page is WebAssembly made by Emscripten in a
 #   build of its own, which these sanitizers do not reach;
 # - package: it makes and installs the release package, and a sanitized build
-#   is no release (its Depends would name the sanitizer runtimes).
+#   is no release (its Depends would name the sanitizer runtimes);
+# - windows_wine (label windows): it plays the MinGW-w64 cross build under
+#   Wine, which these sanitizers do not reach.
 sanitized=$build-sanitize
 cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DORVOKKI_WERROR=ON \
   -DORVOKKI_SANITIZE=address,undefined -DORVOKKI_BENCH=OFF
@@ -70,7 +72,7 @@ sanitized_ctest() {
     ctest --test-dir "$sanitized" --output-on-failure -j"$jobs" "$@"
 }
 status=0
-sanitized_ctest "" -LE '^(browser|package|fault)$' || status=1
+sanitized_ctest "" -LE '^(browser|package|fault|windows)$' || status=1
 # The window fault test measures how much the game grows under a flood of
 # keys. ASan's quarantine keeps freed memory from reuse on purpose, which that
 # measure would read as growth, so this test runs without it (every other

@@ -1,5 +1,5 @@
 // The icon drawn from the title picture: the crop, the shape at every size of
-// the icon theme, and the PNG it is written as.
+// the icon theme, and the PNG and the Windows .ico file it is written as.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/icon/IcoFile.h"
 #include "tools/icon/IconImage.h"
 #include "tools/icon/TitlePicture.h"
 
@@ -90,6 +91,68 @@ INSTANTIATE_TEST_SUITE_P(ThemeSizes, IconSize, testing::Values(16, 32, 48, 64, 1
                          [](const testing::TestParamInfo<int>& row) {
                            return "px" + std::to_string(row.param);
                          });
+
+std::uint32_t little(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = v << 8 | b.at(at + static_cast<std::size_t>(i));
+  return v;
+}
+
+TEST(IconIco, HoldsEverySizeAsWindowsReadsIt) {
+  const std::vector<RgbaImage> icons = {renderIcon(titlePicture(), 16),
+                                        renderIcon(titlePicture(), 48),
+                                        renderIcon(titlePicture(), 256)};
+  std::string error;
+  const std::vector<std::uint8_t> ico = icoFile(icons, error);
+  ASSERT_FALSE(ico.empty()) << error;
+  EXPECT_EQ(little(ico, 0, 2), 0u);
+  EXPECT_EQ(little(ico, 2, 2), 1u);  // an icon
+  ASSERT_EQ(little(ico, 4, 2), 3u);
+  for (std::size_t n = 0; n < icons.size(); ++n) {
+    const RgbaImage& icon = icons[n];
+    SCOPED_TRACE(icon.size);
+    const std::size_t entry = 6 + 16 * n;
+    EXPECT_EQ(ico[entry], icon.size == 256 ? 0 : icon.size);  // 0 stands for 256
+    EXPECT_EQ(little(ico, entry + 6, 2), 32u);
+    const std::uint32_t bytes = little(ico, entry + 8, 4);
+    const std::uint32_t at = little(ico, entry + 12, 4);
+    ASSERT_LE(std::size_t{at} + bytes, ico.size());
+    const std::vector<std::uint8_t> image(ico.begin() + at, ico.begin() + at + bytes);
+    std::vector<std::uint8_t> rgba;
+    if (icon.size == 256) {
+      png_image png{};
+      png.version = PNG_IMAGE_VERSION;
+      ASSERT_NE(png_image_begin_read_from_memory(&png, image.data(), image.size()), 0);
+      EXPECT_EQ(png.width, 256u);
+      png.format = PNG_FORMAT_RGBA;
+      rgba.resize(PNG_IMAGE_SIZE(png));
+      ASSERT_NE(png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr), 0);
+    } else {
+      // A bitmap of twice the height (colour, then mask), bottom row first,
+      // blue, green, red, alpha.
+      const auto size = static_cast<std::uint32_t>(icon.size);
+      ASSERT_EQ(little(image, 0, 4), 40u);
+      EXPECT_EQ(little(image, 4, 4), size);
+      EXPECT_EQ(little(image, 8, 4), 2 * size);
+      EXPECT_EQ(little(image, 14, 2), 32u);
+      ASSERT_EQ(image.size(), 40 + size * size * 4 + (size + 31) / 32 * 4 * size);
+      rgba.resize(icon.rgba.size());
+      for (std::uint32_t y = 0; y < size; ++y) {
+        for (std::uint32_t x = 0; x < size; ++x) {
+          const std::size_t from = 40 + ((size - 1 - y) * size + x) * 4;
+          const std::size_t to = (y * size + x) * 4;
+          rgba[to] = image[from + 2];
+          rgba[to + 1] = image[from + 1];
+          rgba[to + 2] = image[from];
+          rgba[to + 3] = image[from + 3];
+        }
+      }
+    }
+    EXPECT_EQ(rgba, icon.rgba);
+  }
+  EXPECT_TRUE(icoFile({renderIcon(titlePicture(), 300)}, error).empty());
+  EXPECT_NE(error.find("300"), std::string::npos) << error;
+}
 
 TEST(IconPng, ReadsBackAsTheImageThatWasWritten) {
   const RgbaImage icon = renderIcon(titlePicture(), 32);

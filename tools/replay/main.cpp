@@ -8,12 +8,29 @@
 #include <vector>
 
 #include "tools/replay/Replay.h"
+#ifdef _WIN32
+#include <string>
+
+#include "host/windows/Process.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // The arguments as typed (main's come in the ANSI code page), and the
+  // report's line ends as they are everywhere else.
+  (void)argc;
+  (void)argv;
+  const std::vector<std::string> arguments = orvokki::windows::utf8Arguments();
+  orvokki::windows::binaryStandardOutput();
+#endif
   int status = 0;
   try {
     std::ios::sync_with_stdio(false);
+#ifdef _WIN32
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
+#else
     const std::vector<std::string_view> args(argv + 1, argv + argc);
+#endif
     const orvokki::replay::Options options =
         orvokki::replay::parseArguments(args, std::getenv("ORVOKKI_LANGUAGE"));
     status = orvokki::replay::run(options, std::cout, std::cerr);

@@ -1,0 +1,91 @@
+// orvokki.exe: the game on Windows, in its own window or, with --plain, as
+// lines of text on the console or a pipe. Started from Explorer it has no
+// console to write to: then its messages come in a message box.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/VersionNotice.h"
+#include "console/Console.h"
+#include "console/Errors.h"
+#include "host/windows/ConsolePlainHost.h"
+#include "host/windows/Process.h"
+#include "host/windows/WindowsHost.h"
+#include "story/Story.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr const char* kProgram = "orvokki";
+
+// Shows the help or the version: on the console, or in a message box.
+void inform(const std::string& text, bool toConsole) {
+  if (toConsole) {
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+    return;
+  }
+  orvokki::windows::reportError(kProgram, text, false);
+}
+
+}  // namespace
+
+int main() {
+  using namespace orvokki;
+  using namespace orvokki::app;
+  const std::vector<std::string> arguments = windows::utf8Arguments();
+  const std::vector<std::string_view> args(arguments.begin(), arguments.end());
+  const ParseResult parsed = parseOptions(args);
+  const bool plain = parsed.error.empty() && parsed.options.host == HostKind::plain;
+  // The window host puts away a console that is its own alone (a program
+  // started from Explorer gets one); --plain plays in it.
+  const bool toConsole = windows::hasConsoleOrRedirection(!plain);
+  if (!parsed.error.empty()) {
+    windows::reportError(kProgram, parsed.error, toConsole);
+    return kUsageError;
+  }
+  const Options& options = parsed.options;
+  if (options.help) {
+    inform(usageText(), toConsole);
+    return 0;
+  }
+  if (options.version) {
+    inform(std::string(kProgram) + " " + ORVOKKI_VERSION + "\n" + std::string(kVersionNotice),
+           toConsole);
+    return 0;
+  }
+
+  std::string whyNot;
+  std::unique_ptr<Host> host;
+  switch (options.host) {
+    case HostKind::automatic:
+    case HostKind::window:
+      host =
+          windows::makeWindowHost(windows::WindowOptions{.fullscreen = options.fullscreen}, whyNot);
+      break;
+    case HostKind::plain:
+      host = windows::makeConsolePlainHost();
+      break;
+    case HostKind::terminal:
+      whyNot = "--terminal is not available on Windows (--plain plays on the console)";
+      break;
+  }
+  if (!host) {
+    windows::reportError(kProgram, whyNot, toConsole);
+    return 1;
+  }
+  PlayEnd end;
+  {
+    Console console(*host);
+    end = playStory(console);
+    host->restore();
+  }
+  // The player's break and a closed window end the game like its last screen.
+  if (end.kind != PlayEnd::Kind::error) return 0;
+  windows::reportError(kProgram, RuntimeError::report(end.errorCode, end.programCounter),
+                       toConsole);
+  return 1;
+}

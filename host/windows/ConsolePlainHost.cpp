@@ -1,0 +1,290 @@
+#include "host/windows/ConsolePlainHost.h"
+
+#include <windows.h>
+
+#include <array>
+#include <atomic>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "console/Cp437.h"
+#include "host/common/KeyTranslation.h"
+#include "host/plain/ScreenRead.h"
+#include "host/plain/Transcript.h"
+#include "host/windows/Process.h"
+#include "host/windows/WindowsKeys.h"
+
+namespace orvokki::windows {
+namespace {
+
+// Ctrl+C, Ctrl+Break or the console closing; set by the console's own thread.
+std::atomic<bool> gStopRequested{false};
+
+BOOL WINAPI onConsoleEvent(DWORD event) {
+  switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+      gStopRequested = true;
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+constexpr Keystroke kEnter{13, 28};
+
+std::u32string fromCp437(std::string_view bytes) {
+  std::u32string out;
+  for (const char b : bytes) out.push_back(kCp437ToUnicode[static_cast<unsigned char>(b)]);
+  return out;
+}
+
+// The keys of text read from a pipe or the console: a line end (CR, LF or
+// both) is Enter, Backspace, Tab and Esc are themselves, everything else is
+// typed as its code page 437 character.
+class TextKeys {
+ public:
+  void feed(std::string_view bytes, std::deque<Keystroke>& out) {
+    for (const char c : bytes) {
+      const auto b = static_cast<unsigned char>(c);
+      if (!partial_.empty() || b >= 0x80) {
+        // A character of several bytes, perhaps cut between two reads.
+        if (!partial_.empty() && (b & 0xC0) != 0x80) {
+          type(partial_, out);  // broken: dropped
+          partial_.clear();
+        }
+        partial_.push_back(c);
+        if (partial_.size() >= sequenceLength(partial_[0])) {
+          type(partial_, out);
+          partial_.clear();
+        }
+        continue;
+      }
+      const bool afterCr = afterCr_;
+      afterCr_ = c == '\r';
+      switch (c) {
+        case '\r':
+          out.push_back(kEnter);
+          break;
+        case '\n':
+          if (!afterCr) out.push_back(kEnter);
+          break;
+        case '\b':
+        case '\x7f':
+          out.push_back({8, 14});
+          break;
+        case '\t':
+          out.push_back({9, 15});
+          break;
+        case '\x1b':
+          out.push_back({27, 1});
+          break;
+        default:
+          type(std::string(1, c), out);
+      }
+    }
+  }
+
+ private:
+  static std::size_t sequenceLength(char lead) {
+    const auto b = static_cast<unsigned char>(lead);
+    return b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+  }
+
+  void type(const std::string& utf8, std::deque<Keystroke>& out) {
+    afterCr_ = false;
+    for (const Keystroke k : translateText(utf8, 0)) out.push_back(k);
+  }
+
+  bool afterCr_ = false;
+  std::string partial_;
+};
+
+class ConsolePlainHost final : public Host {
+ public:
+  ConsolePlainHost()
+      : in_(GetStdHandle(STD_INPUT_HANDLE)),
+        out_(GetStdHandle(STD_OUTPUT_HANDLE)),
+        inputIsConsole_(GetConsoleMode(in_, &inputMode_) != 0),
+        outputIsConsole_(GetConsoleMode(out_, &outputMode_) != 0),
+        transcript_(inputIsConsole_ && outputIsConsole_) {
+    gStopRequested = false;
+    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+    if (outputIsConsole_) {
+      savedOutputCodePage_ = GetConsoleOutputCP();
+      SetConsoleOutputCP(CP_UTF8);
+    }
+  }
+  ConsolePlainHost(const ConsolePlainHost&) = delete;
+  ConsolePlainHost& operator=(const ConsolePlainHost&) = delete;
+  ~ConsolePlainHost() override { restore(); }
+
+  void poll(KeyboardInput& input) override {
+    if (stopRequested()) input.endPlay(HostEnd::signal);
+  }
+
+  void waitReached(const WaitInfo& info, const Screen& screen) override {
+    waitKind_ = info.kind;
+    keysGiven_ = 0;
+    const plain::ScreenRead read = plain::readScreen(screen, info.cursor);
+    write(transcript_.atWait(info.kind, read.text, read.cursor, pictures_));
+    pictures_.clear();
+  }
+
+  void pictureDrawn(std::string_view description) override {
+    pictures_.push_back(fromCp437(description));
+  }
+
+  void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override {
+    if (waitKind_ == WaitKind::key && keysGiven_ > 0) write(transcript_.anotherKey());
+    while (pending_.empty()) {
+      if (!readMore()) {
+        if (stopRequested()) {
+          input.endPlay(HostEnd::signal);
+          return;
+        }
+        if (waitKind_ == WaitKind::line) {
+          const plain::ScreenRead read = plain::readScreen(screen, cursor);
+          write(transcript_.inputEnded(read.text, read.cursor));
+        }
+        input.endPlay(HostEnd::endOfInput);
+        return;
+      }
+    }
+    const Keystroke key = pending_.front();
+    pending_.pop_front();
+    if (waitKind_ == WaitKind::line && key.characterCode == 13) {
+      const plain::ScreenRead read = plain::readScreen(screen, cursor);
+      write(transcript_.lineSent(read.text, read.cursor));
+    }
+    input.push(key);
+    ++keysGiven_;
+  }
+
+  void restore() override {
+    if (restored_) return;
+    restored_ = true;
+    write(transcript_.atEnd());
+    if (inputIsConsole_) SetConsoleMode(in_, inputMode_);
+    if (outputIsConsole_) SetConsoleOutputCP(savedOutputCodePage_);
+    SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+  }
+
+ private:
+  bool stopRequested() const { return gStopRequested || outputBroken_; }
+
+  bool readMore() {
+    if (endOfInput_ || stopRequested()) return false;
+    if (!inputIsConsole_) return readBytes();
+    return waitKind_ == WaitKind::key ? readConsoleKey() : readConsoleLine();
+  }
+
+  bool readBytes() {
+    std::array<char, 4096> buffer{};
+    DWORD got = 0;
+    if (ReadFile(in_, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) == 0 ||
+        got == 0) {
+      endOfInput_ = true;
+      return false;
+    }
+    keys_.feed(std::string_view(buffer.data(), got), pending_);
+    return true;
+  }
+
+  // The console's own line editing; the line and its Enter come at once.
+  bool readConsoleLine() {
+    SetConsoleMode(in_, ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
+    std::array<wchar_t, 1024> buffer{};
+    DWORD got = 0;
+    const BOOL ok =
+        ReadConsoleW(in_, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr);
+    SetConsoleMode(in_, inputMode_);
+    if (ok == 0 || stopRequested()) return false;
+    if (got == 0) {
+      endOfInput_ = true;  // Ctrl+Z and Enter
+      return false;
+    }
+    keys_.feed(utf8(std::wstring_view(buffer.data(), got)), pending_);
+    return true;
+  }
+
+  // One key, not shown: a character as typed, or a key without one by its
+  // place, as the window gives it.
+  bool readConsoleKey() {
+    SetConsoleMode(in_, ENABLE_PROCESSED_INPUT);
+    for (;;) {
+      INPUT_RECORD record{};
+      DWORD got = 0;
+      if (ReadConsoleInputW(in_, &record, 1, &got) == 0 || stopRequested()) break;
+      if (got == 0 || record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) continue;
+      const KEY_EVENT_RECORD& k = record.Event.KeyEvent;
+      const wchar_t unit = k.uChar.UnicodeChar;
+      if (unit != 0) {
+        keys_.feed(utf8(std::wstring_view(&unit, 1)), pending_);
+      } else {
+        const Key key = keyFromMessage(k.wVirtualKeyCode, k.wVirtualScanCode,
+                                       (k.dwControlKeyState & ENHANCED_KEY) != 0);
+        if (isModifierOrLock(key)) continue;
+        const KeyResult r = translateKeyDown(key, Modifiers{});
+        if (r.kind == KeyResult::Kind::keystroke) pending_.push_back(r.key);
+      }
+      if (pending_.empty()) continue;
+      SetConsoleMode(in_, inputMode_);
+      return true;
+    }
+    SetConsoleMode(in_, inputMode_);
+    return false;
+  }
+
+  void write(const std::string& text) {
+    if (text.empty() || outputBroken_) return;
+    if (outputIsConsole_) {
+      const std::wstring w = wide(text);
+      DWORD written = 0;
+      if (WriteConsoleW(out_, w.data(), static_cast<DWORD>(w.size()), &written, nullptr) == 0) {
+        outputBroken_ = true;
+      }
+      return;
+    }
+    std::size_t done = 0;
+    while (done < text.size()) {
+      DWORD written = 0;
+      if (WriteFile(out_, text.data() + done, static_cast<DWORD>(text.size() - done), &written,
+                    nullptr) == 0 ||
+          written == 0) {
+        outputBroken_ = true;  // nobody is reading any more: the game stops
+        return;
+      }
+      done += written;
+    }
+  }
+
+  HANDLE in_;
+  HANDLE out_;
+  DWORD inputMode_ = 0;
+  DWORD outputMode_ = 0;
+  bool inputIsConsole_;
+  bool outputIsConsole_;
+  UINT savedOutputCodePage_ = 0;
+  plain::Transcript transcript_;
+  TextKeys keys_;
+  std::deque<Keystroke> pending_;
+  std::vector<std::u32string> pictures_;
+  WaitKind waitKind_ = WaitKind::key;
+  int keysGiven_ = 0;
+  bool endOfInput_ = false;
+  bool outputBroken_ = false;
+  bool restored_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> makeConsolePlainHost() {
+  return std::make_unique<ConsolePlainHost>();
+}
+
+}  // namespace orvokki::windows

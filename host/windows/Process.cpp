@@ -1,0 +1,67 @@
+#include "host/windows/Process.h"
+
+// windows.h first: the other system headers build on it.
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+
+namespace orvokki::windows {
+
+std::wstring wide(std::string_view utf8Text) {
+  if (utf8Text.empty()) return {};
+  const int size = static_cast<int>(utf8Text.size());
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8Text.data(), size, nullptr, 0);
+  std::wstring out(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8Text.data(), size, out.data(), n);
+  return out;
+}
+
+std::string utf8(std::wstring_view text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), size, out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+std::vector<std::string> utf8Arguments() {
+  int count = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  if (argv == nullptr) return args;
+  for (int i = 1; i < count; ++i) args.push_back(utf8(argv[i]));
+  LocalFree(argv);
+  return args;
+}
+
+void binaryStandardOutput() {
+  _setmode(_fileno(stdout), _O_BINARY);
+}
+
+bool hasConsoleOrRedirection(bool releaseOwnConsole) {
+  const DWORD type = GetFileType(GetStdHandle(STD_ERROR_HANDLE));
+  if (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) return true;
+  if (GetConsoleWindow() == nullptr) return false;
+  DWORD processes[2] = {0, 0};
+  if (GetConsoleProcessList(processes, 2) > 1) return true;
+  if (releaseOwnConsole) FreeConsole();
+  return false;
+}
+
+void reportError(std::string_view program, std::string_view message, bool toConsole) {
+  const std::string line = std::string(program) + ": " + std::string(message);
+  if (toConsole) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    return;
+  }
+  MessageBoxW(nullptr, wide(line).c_str(), wide(program).c_str(), MB_OK | MB_ICONERROR);
+}
+
+}  // namespace orvokki::windows

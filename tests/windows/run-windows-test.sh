@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the Windows programs with the MinGW-w64 cross compiler (in a build
+# folder of its own, so the test always plays the sources it is run for) and
+# runs windows-test.sh under Wine on a private X server.
+# Usage: run-windows-test.sh SOURCE-DIR LINUX-BUILD-DIR CROSS-BUILD-DIR OUTPUT-DIR
+set -euo pipefail
+source=$1
+linux=$2
+cross=$3
+out=$4
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ ! -f "$cross/CMakeCache.txt" ]; then
+  cmake -S "$source" -B "$cross" -DCMAKE_TOOLCHAIN_FILE="$source/tools/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DORVOKKI_WERROR=ON >"$cross.configure.log" 2>&1 ||
+    { cat "$cross.configure.log" >&2; exit 1; }
+fi
+cmake --build "$cross" -j"$(nproc)" >"$cross.build.log" 2>&1 || { tail -40 "$cross.build.log" >&2; exit 1; }
+
+exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$here/windows-test.sh" "$cross" "$linux" "$out"

@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# The Windows build under Wine, on an X server (run inside xvfb-run with a
+# 1920x1080 screen started with -noreset, so that the keyboard layout set here
+# stays) under a window manager. orvokki-replay.exe reports and saves what the
+# Linux replay tool does, byte for byte; orvokki.exe --plain writes the
+# transcript the Linux plain host writes; and orvokki.exe plays in its window:
+# the title in the window and full screen as the screenshot check judges it, no CPU use
+# while it waits, a cover name with ä and ö typed on a Finnish layout, Alt+Enter
+# to full screen and back, the whole happy road to its end, and the ends by
+# closing the window and by Ctrl+Break, each with status 0.
+# Usage: windows-test.sh WINDOWS-BUILD-DIR LINUX-BUILD-DIR OUTPUT-DIR
+set -euo pipefail
+windows=$1
+linux=$2
+out=$3
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$out"
+mkdir -p "$out"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+exe=$windows/app/windows/orvokki.exe
+replay_exe=$windows/tools/replay/orvokki-replay.exe
+replay=$linux/tools/replay/orvokki-replay
+check=$linux/tests/window/window-shot-check
+road_tool=$linux/tools/road/orvokki-road
+for f in "$exe" "$replay_exe" "$replay" "$check" "$road_tool"; do
+  [ -f "$f" ] || fail "$f is not built"
+done
+
+# A prefix of this run's own: never shared with another test running at the
+# same time, and made afresh, so nothing of an earlier run counts.
+export WINEPREFIX=$out/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine wineboot --init >"$out/wineboot.log" 2>&1 || fail "wine cannot make a prefix: $(tail -3 "$out/wineboot.log")"
+wineserver --wait || true
+
+# --- The statically linked programs import Windows' own DLLs only.
+for program in "$exe" "$replay_exe"; do
+  dlls=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+  others=$(grep -vxE 'kernel32.dll|user32.dll|gdi32.dll|shell32.dll|msvcrt.dll' <<<"$dlls" || true)
+  [ -z "$others" ] || fail "$(basename "$program") needs $others"
+done
+echo "ok: the programs import only $(echo $dlls)"
+
+# --- The replay tool: the same report and the same PNG as on Linux.
+"$road_tool" kHappyEnding >"$out/road.keys"
+"$replay" --trace --text --keys-file "$out/road.keys" --png "$out/linux-end.png" >"$out/linux-replay.txt"
+wine "$replay_exe" --trace --text --keys-file "$(winepath -w "$out/road.keys")" \
+  --png "$(winepath -w "$out/windows-end.png")" >"$out/windows-replay.txt" 2>"$out/replay.stderr" ||
+  fail "orvokki-replay.exe failed: $(cat "$out/replay.stderr")"
+cmp -s "$out/linux-replay.txt" "$out/windows-replay.txt" ||
+  fail "orvokki-replay.exe reports otherwise: $(diff "$out/linux-replay.txt" "$out/windows-replay.txt" | head -5)"
+cmp -s "$out/linux-end.png" "$out/windows-end.png" || fail "orvokki-replay.exe saves another PNG"
+grep -qx 'end: finished' "$out/windows-replay.txt" || fail "the happy road does not finish"
+wine "$replay_exe" --text 'xÄijä{enter}' >"$out/windows-name.txt" 2>&1
+"$replay" --text 'xÄijä{enter}' >"$out/linux-name.txt"
+cmp -s "$out/linux-name.txt" "$out/windows-name.txt" || fail "orvokki-replay.exe reads ä from its command line otherwise"
+echo "ok: orvokki-replay.exe reports and saves the happy road as on Linux, ä in its arguments too"
+
+# --- --plain from a pipe: the Linux plain host's transcript.
+printf 'x\nÄijä Öö\n1\n' >"$out/plain.keys"
+status=0
+"$linux/app/orvokki" --plain <"$out/plain.keys" >"$out/linux-plain.txt" 2>&1 || status=$?
+wstatus=0
+wine "$exe" --plain <"$out/plain.keys" >"$out/windows-plain.txt" 2>"$out/plain.stderr" || wstatus=$?
+[ "$wstatus" -eq "$status" ] || fail "--plain ended with $wstatus, on Linux with $status"
+cmp -s "$out/linux-plain.txt" "$out/windows-plain.txt" ||
+  fail "--plain writes otherwise: $(diff "$out/linux-plain.txt" "$out/windows-plain.txt" | head -5)"
+grep -q 'Äijä Öö' "$out/windows-plain.txt" || fail "--plain lost the name"
+echo "ok: orvokki.exe --plain writes the Linux transcript, the name with ä and ö in UTF-8"
+
+# --- A bad command line, from a console or a pipe: one line on standard error.
+status=0
+wine "$exe" --frobnicate >"$out/usage.out" 2>"$out/usage.crlf" || status=$?
+[ "$status" -eq 2 ] || fail "a bad option ended with status $status"
+tr -d '\r' <"$out/usage.crlf" >"$out/usage.err"  # standard error in text mode, as on Windows
+grep -qx "orvokki: unknown option '--frobnicate' (try --help)" "$out/usage.err" ||
+  fail "a bad option: $(cat "$out/usage.err")"
+echo "ok: a bad option: $(cat "$out/usage.err")"
+
+# --- The window.
+. "$here/../window/x-session.sh"
+start_window_manager "$out/openbox.log"
+game=
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  kill "$wm" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+}
+trap cleanup EXIT
+setxkbmap fi
+
+start() {
+  wine "$exe" "$@" 2>"$out/stderr" &
+  game=$!
+  wid=$(find_game_window)
+  [ -n "$wid" ] || fail "no window appeared"
+  focus_game "$wid"
+  xdotool mousemove --window "$wid" 10 10
+}
+
+size() { window_size "$wid"; }
+
+expect_size() {
+  for _ in $(seq 300); do [ "$(size)" = "$1" ] && return 0; sleep 0.1; done
+  fail "the window is $(size), not $1"
+}
+
+# The game ends by itself with status 0 and nothing on stderr.
+expect_clean_end() {
+  local status=0
+  for _ in $(seq 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  wait "$game" || status=$?
+  game=
+  [ "$status" -eq 0 ] || fail "$1: the game ended with status $status"
+  [ ! -s "$out/stderr" ] || fail "$1: the game wrote: $(cat "$out/stderr")"
+  echo "ok: $1 ends the game with status 0"
+}
+
+# The processor time of the game's own process, found by its program name.
+cpu_ticks() {
+  local pid
+  pid=$(pgrep -f 'orvokki\.exe' | head -1)
+  awk '{print $14 + $15}' "/proc/$pid/stat"
+}
+
+start
+expect_size 1280x960
+expect_screen title ""
+
+before=$(cpu_ticks)
+sleep 2
+used=$(($(cpu_ticks) - before))
+[ "$used" -le 5 ] || fail "waiting at the title used $used CPU ticks in 2 s"
+echo "ok: waiting for a key used $used CPU ticks in 2 s"
+
+xdotool key space
+xdotool type --delay 40 'Äijä Öö'
+expect_screen typed-name " Äijä Öö"
+# Alt+1,3,2 on the keypad types ä.
+xdotool key BackSpace
+xdotool keydown Alt_L key KP_1 KP_3 KP_2 keyup Alt_L
+expect_screen alt-code " Äijä Öä"
+
+xdotool key alt+Return
+expect_size 1920x1080
+expect_screen fullscreen " Äijä Öä"
+xdotool key alt+Return
+expect_size 1280x960
+expect_screen window-again " Äijä Öä"
+
+close_by_window_manager "$wid"
+expect_clean_end "closing the window"
+
+# --- The whole happy road, typed a line at a time; its last key ends it.
+start
+expect_screen road-title ""
+road=$(cat "$out/road.keys")
+mapfile -t lines <<<"$road"
+for ((i = 0; i < ${#lines[@]} - 1; i++)); do
+  [ -z "${lines[i]}" ] || xdotool type --delay 30 "${lines[i]}"
+  xdotool key Return
+  sleep 0.2
+done
+# The screen before the last line's keys, which lead through the end screens.
+expect_screen road-last-scene "${road%$'\n'*}"$'\n'
+xdotool type --delay 30 "${lines[${#lines[@]} - 1]}"
+expect_clean_end "the happy road"
+
+# --- Ctrl+Break ends the game.
+start
+expect_screen title-again ""
+xdotool key ctrl+Pause
+expect_clean_end "Ctrl+Break"
+
+# --- Started full screen.
+start --fullscreen
+expect_size 1920x1080
+expect_screen fullscreen-title ""
+xdotool key ctrl+Scroll_Lock
+expect_clean_end "Ctrl+Scroll Lock"
