@@ -123,7 +123,7 @@ expect_clean_end() {
 # The processor time of the game's own process, found by its program name.
 cpu_ticks() {
   local pid
-  pid=$(pgrep -f 'orvokki\.exe' | head -1)
+  pid=$(pgrep -x orvokki.exe | head -1)
   awk '{print $14 + $15}' "/proc/$pid/stat"
 }
 
