@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The Windows build under Wine, on an X server (run inside xvfb-run with a
 # 1920x1080 screen started with -noreset, so that the keyboard layout set here
-# stays) under a window manager. orvokki-replay.exe reports and saves what the
+# stays) with no window manager: Wine then places and sizes its windows
+# itself, as Windows does, and the keyboard focus follows the pointer. orvokki-replay.exe reports and saves what the
 # Linux replay tool does, byte for byte; orvokki.exe --plain writes the
 # transcript the Linux plain host writes; and orvokki.exe plays in its window:
-# the title in the window and full screen as the screenshot check judges it, no CPU use
+# the window's icon, the title at two window sizes and full screen as the
+# screenshot check judges it, no CPU use
 # while it waits, a cover name with ä and ö typed on a Finnish layout, Alt+Enter
 # to full screen and back, the whole happy road to its end, and the ends by
 # closing the window and by Ctrl+Break, each with status 0.
@@ -83,11 +85,9 @@ echo "ok: a bad option: $(cat "$out/usage.err")"
 
 # --- The window.
 . "$here/../window/x-session.sh"
-start_window_manager "$out/openbox.log"
 game=
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  kill "$wm" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -98,8 +98,8 @@ start() {
   game=$!
   wid=$(find_game_window)
   [ -n "$wid" ] || fail "no window appeared"
-  focus_game "$wid"
-  xdotool mousemove --window "$wid" 10 10
+  xdotool mousemove --window "$wid" 20 20
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
 }
 
 size() { window_size "$wid"; }
@@ -130,6 +130,31 @@ cpu_ticks() {
 start
 expect_size 1280x960
 expect_screen title ""
+# The icon of the program's resources is the window's, for the title bar and
+# the task bar: Wine hands it on to X, where its 32-pixel picture must be the
+# icon tool's, pixel for pixel.
+xprop -id "$wid" -notype -f _NET_WM_ICON 32c _NET_WM_ICON >"$out/icon.txt"
+convert "$linux/tools/icon/hicolor/32x32/apps/orvokki.png" "rgba:$out/icon32.rgba"
+python3 - "$out/icon.txt" "$out/icon32.rgba" <<'PY' || fail "the window's icon is not the game's"
+import sys
+numbers = [int(x) for x in open(sys.argv[1]).read().split("=", 1)[1].replace(",", " ").split()]
+rgba = open(sys.argv[2], "rb").read()
+want = [rgba[4 * k + 3] << 24 | rgba[4 * k] << 16 | rgba[4 * k + 1] << 8 | rgba[4 * k + 2]
+        for k in range(32 * 32)]
+at = 0
+while at + 2 <= len(numbers):
+    width, height = numbers[at], numbers[at + 1]
+    if width == 32 and height == 32 and numbers[at + 2:at + 2 + 1024] == want:
+        sys.exit(0)
+    at += 2 + width * height
+sys.exit(1)
+PY
+echo "ok: the window has the game's icon"
+xdotool windowsize "$wid" 1000 600
+expect_size 1000x600
+expect_screen title-wide ""
+xdotool windowsize "$wid" 1280 960
+expect_size 1280x960
 
 before=$(cpu_ticks)
 sleep 2
@@ -152,7 +177,8 @@ xdotool key alt+Return
 expect_size 1280x960
 expect_screen window-again " Äijä Öä"
 
-close_by_window_manager "$wid"
+# Alt+F4 closes the window, by Windows' own way to do it.
+xdotool key alt+F4
 expect_clean_end "closing the window"
 
 # --- The whole happy road, typed a line at a time; its last key ends it.

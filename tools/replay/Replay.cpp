@@ -2,9 +2,6 @@
 // until it ends or waits with no keys left, then the report.
 #include "tools/replay/Replay.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -29,15 +26,15 @@ std::string reason() {
   return std::strerror(errno);
 }
 
-// Closes the descriptor it holds, if it opened one.
-struct Descriptor {
-  int fd = -1;
+// Closes the file it holds, if it opened one.
+struct ScriptFile {
+  std::FILE* file = nullptr;
   bool owned = false;
-  Descriptor() = default;
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (owned) ::close(fd);
+  ScriptFile() = default;
+  ScriptFile(const ScriptFile&) = delete;
+  ScriptFile& operator=(const ScriptFile&) = delete;
+  ~ScriptFile() {
+    if (owned) std::fclose(file);
   }
 };
 
@@ -50,12 +47,12 @@ class ScriptText {
     if (!options.keysFile) return;
     if (*options.keysFile == "-") {
       what_ = "cannot read the key script from standard input";
-      file_.fd = 0;
+      file_.file = stdin;
       return;
     }
     what_ = "cannot read the key file " + *options.keysFile;
-    file_.fd = ::open(options.keysFile->c_str(), O_RDONLY | O_CLOEXEC);
-    if (file_.fd < 0) throw UsageError(what_ + ": " + reason());
+    file_.file = std::fopen(options.keysFile->c_str(), "rb");
+    if (file_.file == nullptr) throw UsageError(what_ + ": " + reason());
     file_.owned = true;
   }
 
@@ -67,17 +64,15 @@ class ScriptText {
       used_ += n;
       return n;
     }
-    for (;;) {
-      const ssize_t n = ::read(file_.fd, buffer, size);
-      if (n >= 0) return static_cast<std::size_t>(n);
-      if (errno != EINTR) throw UsageError(what_ + ": " + reason());
-    }
+    const std::size_t n = std::fread(buffer, 1, size, file_.file);
+    if (n == 0 && std::ferror(file_.file) != 0) throw UsageError(what_ + ": " + reason());
+    return n;
   }
 
  private:
   const Options& options_;
   std::size_t used_ = 0;  // of the command line's script
-  Descriptor file_;
+  ScriptFile file_;
   std::string what_;
 };
 
