@@ -2,6 +2,7 @@
 // lines of text on the console or a pipe. Started from Explorer it has no
 // console to write to: then its messages come in a message box.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ int main() {
   using namespace orvokki::app;
   const std::vector<std::string> arguments = windows::utf8Arguments();
   const std::vector<std::string_view> args(arguments.begin(), arguments.end());
-  const ParseResult parsed = parseOptions(args);
+  const ParseResult parsed = parseOptions(args, std::getenv("ORVOKKI_LANGUAGE"));
   const bool plain = parsed.error.empty() && parsed.options.host == HostKind::plain;
   // The window host puts away a console that is its own alone (a program
   // started from Explorer gets one); --plain plays in it.
@@ -80,7 +81,7 @@ int main() {
   PlayEnd end;
   {
     Console console(*host);
-    end = playStory(console);
+    end = playStory(console, options.language);
     host->restore();
   }
   // The player's break and a closed window end the game like its last screen.
