@@ -29,8 +29,6 @@ namespace {
 namespace geo = hostgeometry;
 
 constexpr geo::Size kScreenSize{kScreenWidthPx, kScreenHeightPx};
-constexpr int kMinimumClientWidth = 320;
-constexpr int kMinimumClientHeight = 240;
 constexpr wchar_t kClassName[] = L"Orvokki4000X7Window";
 constexpr DWORD kWindowedStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kFullscreenStyle = WS_POPUP;
@@ -205,7 +203,7 @@ LRESULT WindowsHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETMINMAXINFO: {
       auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
       const geo::Size least =
-          outerSize({kMinimumClientWidth, kMinimumClientHeight}, kWindowedStyle);
+          outerSize({geo::kMinimumWindowWidth, geo::kMinimumWindowHeight}, kWindowedStyle);
       info->ptMinTrackSize = {least.width, least.height};
       return 0;
     }

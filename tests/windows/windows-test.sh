@@ -128,7 +128,7 @@ cpu_ticks() {
 }
 
 start
-expect_size 1280x960
+expect_size 1352x1014
 expect_screen title ""
 # The icon of the program's resources is the window's, for the title bar and
 # the task bar: Wine hands it on to X, where its 32-pixel picture must be the
@@ -153,8 +153,8 @@ echo "ok: the window has the game's icon"
 xdotool windowsize "$wid" 1000 600
 expect_size 1000x600
 expect_screen title-wide ""
-xdotool windowsize "$wid" 1280 960
-expect_size 1280x960
+xdotool windowsize "$wid" 1352 1014
+expect_size 1352x1014
 
 before=$(cpu_ticks)
 sleep 2
@@ -174,7 +174,7 @@ xdotool key alt+Return
 expect_size 1920x1080
 expect_screen fullscreen " Äijä Öä"
 xdotool key alt+Return
-expect_size 1280x960
+expect_size 1352x1014
 expect_screen window-again " Äijä Öä"
 
 # Alt+F4 closes the window, by Windows' own way to do it.
