@@ -193,8 +193,8 @@ constexpr Episode1Text kFinnishEpisode1 = {
             .ball =
                 {
                     "          Aineksista syntyy omituisen näköinen pallo, joka tarttuu käsiin"_cp,
-                    "          helposti mutta ei irtoa niistä yhtä helposti. Hyötyä siitä ei ole"_cp,
-                    "          mihinkään. Seuraava yhdistelmä, kiitos."_cp,
+                    "          helposti mutta ei irtoa niistä yhtä helposti. Muuhun siitä ei ole."_cp,
+                    "          Seuraava yhdistelmä, kiitos."_cp,
                 },
             .gadget =
                 {
