@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Windows programs with the MinGW-w64 cross compiler (in a build
+# Builds the Windows programs and their ZIP with the MinGW-w64 cross compiler (in a build
 # folder of its own, so the test always plays the sources it is run for) and
 # runs windows-test.sh under Wine on a private X server.
 # Usage: run-windows-test.sh SOURCE-DIR LINUX-BUILD-DIR CROSS-BUILD-DIR OUTPUT-DIR
@@ -16,5 +16,6 @@ if [ ! -f "$cross/CMakeCache.txt" ]; then
     { cat "$cross.configure.log" >&2; exit 1; }
 fi
 cmake --build "$cross" -j"$(nproc)" >"$cross.build.log" 2>&1 || { tail -40 "$cross.build.log" >&2; exit 1; }
+(cd "$cross" && cpack -G ZIP) >"$cross.cpack.log" 2>&1 || { tail -20 "$cross.cpack.log" >&2; exit 1; }
 
 exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$here/windows-test.sh" "$cross" "$linux" "$out"

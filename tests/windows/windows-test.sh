@@ -39,8 +39,22 @@ export WINEPREFIX=$out/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtm
 wine wineboot --init >"$out/wineboot.log" 2>&1 || fail "wine cannot make a prefix: $(tail -3 "$out/wineboot.log")"
 wineserver --wait || true
 
+# --- The ZIP: one program that needs nothing beside it, and the README.
+zip=$(ls "$windows"/orvokki-*-windows-x86_64.zip)
+mkdir "$out/unzipped"
+(cd "$out/unzipped" && unzip -q "$zip")
+folder=$(basename "$zip" .zip)
+contents=$(cd "$out/unzipped" && find . -type f | sort | tr '\n' ' ')
+[ "$contents" = "./$folder/COPYING.txt ./$folder/README.txt ./$folder/orvokki.exe " ] ||
+  fail "the ZIP holds $contents"
+grep -q 'SUOMEKSI' "$out/unzipped/$folder/README.txt" && grep -q 'IN ENGLISH' "$out/unzipped/$folder/README.txt" ||
+  fail "the ZIP's README is not in Finnish and English"
+version=$(cd "$out/unzipped/$folder" && wine ./orvokki.exe --version 2>&1 | head -1 | tr -d '\r')
+[[ $version == "orvokki "[0-9]* ]] || fail "the unzipped orvokki.exe --version says: $version"
+echo "ok: the ZIP holds orvokki.exe, README.txt and COPYING.txt; unzipped alone it runs: $version"
+
 # --- The statically linked programs import Windows' own DLLs only.
-for program in "$exe" "$replay_exe"; do
+for program in "$exe" "$replay_exe" "$out/unzipped/$folder/orvokki.exe"; do
   dlls=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
   others=$(grep -vxE 'kernel32.dll|user32.dll|gdi32.dll|shell32.dll|msvcrt.dll' <<<"$dlls" || true)
   [ -z "$others" ] || fail "$(basename "$program") needs $others"
