@@ -96,7 +96,7 @@ constexpr Episode4Text kFinnishEpisode4 = {
                 },
             .struggle =
                 {
-                    "          Riuhdot ja kierit lattialla kuin mato, mutta köydet eivät hellitä."_cp,
+                    "          Kierit ja kiemurtelet kuin mato koukussa, mutta köydet pitävät."_cp,
                 },
             .chat =
                 {
