@@ -21,6 +21,11 @@ var orvokkiPage = (function () {
     AltLeft: true, AltRight: true, MetaLeft: true, MetaRight: true,
     CapsLock: true, NumLock: true, OSLeft: true, OSRight: true,
   };
+  // Keys that a soft keyboard may send without a place (`code`), by name.
+  var kPlaceOfKey = {
+    Enter: 'Enter', Backspace: 'Backspace', Escape: 'Escape', Tab: 'Tab', ArrowLeft: 'ArrowLeft',
+    ArrowRight: 'ArrowRight', ArrowUp: 'ArrowUp', ArrowDown: 'ArrowDown', Delete: 'Delete',
+  };
   // Queued events the program has not taken yet; more than this while the
   // program is busy is a flood, and the keyboard queue would drop them anyway.
   var kMaxQueued = 256;
@@ -284,21 +289,24 @@ var orvokkiPage = (function () {
     // Keys that build an input method's text, and a soft keyboard's keys,
     // reach the program as the text they put into the field.
     if (e.isComposing || e.keyCode === 229) return;
-    if (kLeftToBrowser[e.code] || e.metaKey) return;
+    // A soft keyboard's own keys can come without the key's place: their
+    // names are the places' names.
+    var code = e.code || kPlaceOfKey[e.key] || '';
+    if (kLeftToBrowser[code] || e.metaKey) return;
     var flags = flagsOf(e);
-    if (kModifiers[e.code]) {
-      queue({ kind: kKeyDown, flags: flags, code: e.code, text: '' });
+    if (kModifiers[code]) {
+      queue({ kind: kKeyDown, flags: flags, code: code, text: '' });
       return;
     }
     var ctrl = (flags & kCtrl) !== 0 && (flags & kAltGr) === 0;
     var alt = (flags & kAlt) !== 0;
-    if (alt && !ctrl && (e.code === 'Enter' || e.code === 'NumpadEnter')) {
+    if (alt && !ctrl && (code === 'Enter' || code === 'NumpadEnter')) {
       e.preventDefault();
       if (!e.repeat) toggleFullscreen();
       return;
     }
     // Shift+Tab gives the keys to the page: the focus goes to its buttons.
-    if (e.code === 'Tab' && e.shiftKey && !ctrl && !alt && document.activeElement === typing) {
+    if (code === 'Tab' && e.shiftKey && !ctrl && !alt && document.activeElement === typing) {
       e.preventDefault();
       queue({ kind: kFocusLost, flags: 0, code: '', text: '' });
       // Shown first: controls over the screen are hidden while the game has the keys.
@@ -313,14 +321,14 @@ var orvokkiPage = (function () {
     var character = isOneCharacter(e.key) ? e.key : '';
     // Ctrl with a digit or a sign gives the program nothing; the browser keeps
     // it (zoom and the like).
-    if (ctrl && character && !/^Key[A-Z]$/.test(e.code)) return;
+    if (ctrl && character && !/^Key[A-Z]$/.test(code)) return;
     // A dead key's character comes later, as text input into the field.
     if (e.key !== 'Dead') e.preventDefault();
-    queueKey(e.code, character, flags);
+    queueKey(code, character, flags);
     // The field follows the answer, for an input method that reads it.
-    if (e.code === 'Enter' || e.code === 'NumpadEnter' || e.code === 'Escape') {
+    if (code === 'Enter' || code === 'NumpadEnter' || code === 'Escape') {
       forgetTyped();
-    } else if (e.code === 'Backspace') {
+    } else if (code === 'Backspace') {
       typed = Array.from(typed).slice(0, -1).join('');
       resetField();
     } else if (character && !ctrl && !alt) {

@@ -558,6 +558,12 @@ async function softKeyboard(page) {
       await cdp.send('Input.insertText', { text });
     },
     backspace: () => page.evaluate(() => document.execCommand('delete')),
+    // A key event of the soft keyboard's own, which names the key but no place.
+    key: async (key, keyCode) => {
+      for (const type of ['keyDown', 'keyUp']) {
+        await cdp.send('Input.dispatchKeyEvent', { type, key, code: '', windowsVirtualKeyCode: keyCode });
+      }
+    },
     type: (text) => cdp.send('Input.insertText', { text }),
     close: () => cdp.detach(),
   };
@@ -597,7 +603,7 @@ async function checkTouch(browserOptions, url) {
         check(focus === 'typing', `${device.name}: a tap gives the text field the focus (${focus})`);
         const keyboard = await softKeyboard(page);
         const steps = [
-          () => keyboard.type('\n'),
+          () => keyboard.key('Enter', 13),
           () => keyboard.type('x'),
           () => page.tap('#key-esc'),
           () => keyboard.compose(['M', 'Ma', 'Mä'], 'Mä'),

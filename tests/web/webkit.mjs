@@ -5,7 +5,7 @@ import { execFileSync, spawn } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import readline from 'node:readline';
-import { work } from './harness.mjs';
+import { sleep, work } from './harness.mjs';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 // xdotool's names of the keys the tests press.
@@ -47,8 +47,17 @@ export class WebKit {
     });
   }
 
-  evaluate(expression) {
-    return this.command({ cmd: 'eval', js: `JSON.parse(JSON.stringify(${expression}))` });
+  // The value of an expression, as JSON allows it (undefined is null). A
+  // page being laid out again can refuse one evaluation; it is tried again.
+  async evaluate(expression) {
+    const js = `(() => { const v = (${expression}); return v === undefined ? null : JSON.parse(JSON.stringify(v)); })()`;
+    try {
+      return await this.command({ cmd: 'eval', js });
+    } catch (e) {
+      console.log(`# WebKit refused an evaluation (${e.message}); trying again`);
+      await sleep(200);
+      return this.command({ cmd: 'eval', js });
+    }
   }
 
   goto(url) {
