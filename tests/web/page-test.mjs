@@ -357,8 +357,15 @@ async function checkPlay(url, browserOptions) {
     await page.waitForTimeout(300);
     check(onButton === 'fullscreen' && controlsShown && (await state(page)).waits === waitsBefore,
           `Shift+Tab moves the keys to the page's buttons, and the game gets no key (focus on ${onButton})`);
-    await page.keyboard.press('Shift+Tab');
-    check((await active()) === 'typing', `Shift+Tab again gives the keys back to the game (${await active()})`);
+    // Backwards through the page's buttons (the language switch, when there
+    // is one), then the game again.
+    const passed = [];
+    for (let presses = 0; presses < 8 && (await active()) !== 'typing'; ++presses) {
+      await page.keyboard.press('Shift+Tab');
+      passed.push(await page.evaluate(() => document.activeElement.textContent.trim() || document.activeElement.id));
+    }
+    check((await active()) === 'typing',
+          `Shift+Tab again goes back through the page's buttons to the game (${passed.join(', ')})`);
     await page.keyboard.press('Shift+Tab');
     await page.click('#screen');
     check((await active()) === 'typing', `a click on the screen gives the keys back to the game (${await active()})`);
@@ -381,10 +388,12 @@ async function checkPlay(url, browserOptions) {
     // next, Enter on "play again" starts a fresh play.
     const endFocus = await active();
     await page.keyboard.press('Tab');
-    const nextFocus = await active();
+    const next = await page.evaluate(() => ({ tag: document.activeElement.tagName,
+      inControls: document.getElementById('controls').contains(document.activeElement),
+      text: document.activeElement.textContent.trim() }));
     await page.keyboard.press('Shift+Tab');
-    check(endFocus === 'again' && nextFocus === 'fullscreen' && (await active()) === 'again',
-          `after the end Tab moves between the page's buttons (${endFocus}, ${nextFocus}, ${await active()})`);
+    check(endFocus === 'again' && next.tag === 'BUTTON' && next.inControls && (await active()) === 'again',
+          `after the end Tab moves between the page's buttons (again, ${next.text}, ${await active()})`);
     await page.keyboard.press('Enter');
     await settle(page);
     await expectCanvas(page, '', 'Enter on "play again": a fresh play starts at the title screen');
