@@ -97,6 +97,22 @@ grep -qx "orvokki: unknown option '--frobnicate' (try --help)" "$out/usage.err" 
   fail "a bad option: $(cat "$out/usage.err")"
 echo "ok: a bad option: $(cat "$out/usage.err")"
 
+# --- Started with no console and no stream to read (as from Explorer), the
+# same error comes in a message box named after the program; OK ends it.
+wine "$exe" --frobnicate </dev/null >/dev/null 2>/dev/null &
+boxed=$!
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^orvokki$' | head -1 || true)
+[ -n "$box" ] || fail "no message box for a bad option started without a console"
+import -window "$box" "$out/message-box.png" 2>/dev/null || true
+xdotool mousemove --window "$box" 20 20
+sleep 0.5
+xdotool key Return
+status=0
+for _ in $(seq 300); do kill -0 "$boxed" 2>/dev/null || break; sleep 0.1; done
+wait "$boxed" || status=$?
+[ "$status" -eq 2 ] || fail "after the message box the program ended with status $status"
+echo "ok: without a console a bad option is told in a message box, and OK ends the program with status 2"
+
 # --- The window.
 . "$here/../window/x-session.sh"
 game=
