@@ -308,6 +308,10 @@ grep -qF '<launchable type="desktop-id">orvokki.desktop</launchable>' "$metainfo
   fail "the metadata does not launch orvokki.desktop"
 grep -qF "<release version=\"$version\"" "$metainfo" ||
   fail "the metadata's releases do not name version $version"
+for element in name summary p caption; do
+  grep -q "<$element>" "$metainfo" && grep -q "<$element xml:lang=\"fi\">" "$metainfo" ||
+    fail "the metadata lacks <$element> in English or in Finnish"
+done
 ok "appstreamcli validate passes the metadata ($(grep -c '^I: ' "$out/appstream.txt" || true) notes)"
 # The licence notice, as Debian's policy wants it: machine-readable, pointing
 # at the system's copy of the licence; the changelog compressed.
