@@ -33,9 +33,9 @@ constexpr EndText kEnglishEnd = {
         },
     .closing =
         {
-            .feedback = "                  Feedback can be sent to the address:"_cp,
+            .feedback = "                  Please send your feedback to:"_cp,
             .address = "                  palaute@orvokki.example"_cp,
-            .homePage = "                  Home pages:"_cp,
+            .homePage = "                  Home page:"_cp,
             .homeAddress = "                  http://www.orvokki.example/"_cp,
             .thanks = "                  Thanks for playing!"_cp,
             .maker = "                  R&V-SOFTWARE 1997"_cp,

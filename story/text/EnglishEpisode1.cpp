@@ -31,7 +31,7 @@ constexpr Episode1Text kEnglishEpisode1 = {
                 },
             .doorOpens =
                 {
-                    "          The key from the flower box fits the lock like a glove, and the"_cp,
+                    "          The key from the window box fits the lock like a glove, and the"_cp,
                     "          lock clicks open with a contented little sound. You step into the"_cp,
                     "          corridor and stop to ponder: the lift today, or the stairs?"_cp,
                 },

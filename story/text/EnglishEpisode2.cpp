@@ -64,7 +64,7 @@ constexpr Episode2Text kEnglishEpisode2 = {
                 {
                     "          You clear your throat and ask whether you might borrow the scissors"_cp,
                     "          on the table for a moment. The seller gives you a baffled look and"_cp,
-                    "          grunts a yes. As you take the scissors, you quietly palm the wound"_cp,
+                    "          grunts a yes. As you take them, you quietly palm the fake-wound"_cp,
                     "          tattoo sticker that is lying about on the counter."_cp,
                 },
             .screwdriver =
@@ -81,8 +81,8 @@ constexpr Episode2Text kEnglishEpisode2 = {
             .intro =
                 {
                     "          The scissors and the screwdriver are now in your hands, which means"_cp,
-                    "          you have everything a cunning trick calls for. But how would you"_cp,
-                    "          get the costumes for yourself? Hmm..."_cp,
+                    "          you have everything a cunning trick calls for. But how do you"_cp,
+                    "          get your hands on the costumes? Hmm..."_cp,
                 },
             .options =
                 {
@@ -154,7 +154,7 @@ constexpr Episode2Text kEnglishEpisode2 = {
                     "          Then again, IF you happened to give me those 3 costumes, I might"_cp,
                     "          perhaps forget the whole unfortunate incident.\""_cp,
                     "          The seller is speechless. He stares at you open-mouthed, then"_cp,
-                    "          half runs to fetch the costumes and pushes them into your arms."_cp,
+                    "          scurries off for the costumes and thrusts them into your arms."_cp,
                     "          \"Take them, please, and take this comb as well, all free of"_cp,
                     "          charge!\" he begs. You graciously accept the offer."_cp,
                 },

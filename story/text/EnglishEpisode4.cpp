@@ -39,7 +39,7 @@ constexpr Episode4Text kEnglishEpisode4 = {
                 },
             .watchGame =
                 {
-                    "          You bravely rescue Agentman Raija, until you press the wrong button."_cp,
+                    "          Agentman Raija is all but rescued when you press the wrong button."_cp,
                     "          A little hatch opens in the side of the watch, and out oozes"_cp,
                     "          detergent. \"Oh yes, it does that too,\" you muse. \"I'd quite"_cp,
                     "          forgotten. Well, at least I've got detergent now. Handy things,"_cp,
@@ -89,7 +89,7 @@ constexpr Episode4Text kEnglishEpisode4 = {
                     "          Pena explains that the man is one of his card-playing friends and"_cp,
                     "          has been collecting mailbox bottoms for seven years. He has long"_cp,
                     "          coveted Heka's, but never dared to take it himself. So he made"_cp,
-                    "          Pena do the job by threatening to run off with both their sons."_cp,
+                    "          Pena do the job by threatening to carry off both men's sons."_cp,
                     "          Panic grips you. The ropes will not give a millimetre, and in a"_cp,
                     "          quarter of an hour the quiz show starts on television, the one you"_cp,
                     "          must not miss on any account."_cp,
@@ -176,7 +176,7 @@ constexpr Episode4Text kEnglishEpisode4 = {
                     "          Hands trembling, you aim and fire. The laces stretch and stretch,"_cp,
                     "          and the projectile catches on the tandem's luggage rack. For a"_cp,
                     "          moment it looks good, until the laces suddenly snap. Just as you"_cp,
-                    "          decide the chance is gone, a policeman steps out by the road, stops"_cp,
+                    "          decide the chance is gone, a policeman pops up by the road, stops"_cp,
                     "          the man and arrests him for carrying a pocket calculator stand on"_cp,
                     "          a tandem. That, as everyone knows, is strictly against the law."_cp,
                 },
