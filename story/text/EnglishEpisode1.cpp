@@ -195,7 +195,7 @@ constexpr Episode1Text kEnglishEpisode1 = {
                 {
                     "          The ingredients make a strange-looking ball that sticks to your"_cp,
                     "          hands very easily, but comes off them nowhere near as easily. It"_cp,
-                    "          is of no use whatsoever. Next combination, please."_cp,
+                    "          is good for nothing else. Next combination, please."_cp,
                 },
             .gadget =
                 {

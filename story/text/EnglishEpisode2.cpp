@@ -30,8 +30,8 @@ constexpr Episode2Text kEnglishEpisode2 = {
             .pizza =
                 {
                     "          A pizza courier is always welcome, at least where people are hungry."_cp,
-                    "          But what if Heka has just eaten? To be safe, you will get all three"_cp,
-                    "          costumes. They sell them round the corner, at \"Suits & Masks\"."_cp,
+                    "          But what if Heka has just eaten? Best get all three costumes, to be"_cp,
+                    "          safe. They sell them round the corner, at \"Suits & Masks\"."_cp,
                 },
             .plumber =
                 {
@@ -151,7 +151,7 @@ constexpr Episode2Text kEnglishEpisode2 = {
                     "          door, for abandoning a man in need and for breaking the health"_cp,
                     "          and safety regulations! This will cost you a fortune. The whole"_cp,
                     "          shop may be shut down, or at worst you will soon be behind bars."_cp,
-                    "          Then again, IF you happened to give me those 3 costumes, I might"_cp,
+                    "          Then again, IF you happened to hand me those three costumes, I might"_cp,
                     "          perhaps forget the whole unfortunate incident.\""_cp,
                     "          The seller is speechless. He stares at you open-mouthed, then"_cp,
                     "          scurries off for the costumes and thrusts them into your arms."_cp,

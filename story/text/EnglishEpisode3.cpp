@@ -11,7 +11,7 @@ constexpr Episode3Text kEnglishEpisode3 = {
         {
             .intro =
                 {
-                    "          You arrive at Heka's great mansion. One look at the grounds tells"_cp,
+                    "          You arrive at Heka's great mansion. One look from the gate tells"_cp,
                     "          you that flea markets pay: servants are weeding the lawn with nail"_cp,
                     "          scissors, and three fountains grace the yard, one of them spouting"_cp,
                     "          lemonade. You hide in the nearest bush, think for a moment, and then"_cp,
@@ -100,7 +100,7 @@ constexpr Episode3Text kEnglishEpisode3 = {
                     "          By the window hums Heka's barbecue sausage vending machine. You"_cp,
                     "          choose a sausage, its colour, its spices and the song that plays"_cp,
                     "          while it grills. Out drops a pale green sausage to a famous"_cp,
-                    "          crooner's hit. Delicious. It tastes faintly of the chorus."_cp,
+                    "          crooner's hit. Delicious. You will be humming the chorus for a week."_cp,
                 },
         },
     .shoelaces =

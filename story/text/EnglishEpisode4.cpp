@@ -57,8 +57,8 @@ constexpr Episode4Text kEnglishEpisode4 = {
         {
             .story =
                 {
-                    "          He sits you down on a bench and ties you to it tightly. You fumble"_cp,
-                    "          in your pocket for the anti-binding device you got as a leaving"_cp,
+                    "          Inside, the pen man ties you tightly to a bench. You fumble in"_cp,
+                    "          your pocket for the anti-binding device you got as a leaving"_cp,
                     "          present from agent school, but it has fallen out somewhere. The"_cp,
                     "          other man, presumably Pena, says not a word. He just glances"_cp,
                     "          around him in despair."_cp,
@@ -96,7 +96,7 @@ constexpr Episode4Text kEnglishEpisode4 = {
                 },
             .struggle =
                 {
-                    "          You thrash and roll about the floor like a worm, but the ropes hold."_cp,
+                    "          You roll and wriggle like a worm on a hook, but the ropes hold."_cp,
                 },
             .chat =
                 {
@@ -185,7 +185,7 @@ constexpr Episode4Text kEnglishEpisode4 = {
         {
             .story =
                 {
-                    "       When you get there, the man is still trying to explain himself to"_cp,
+                    "       When you get there, the man is still arguing his case with"_cp,
                     "       the police. The mailbox affair turns out to be hard to explain, and"_cp,
                     "       you are about to be locked up yourself when you remember to show"_cp,
                     "       your badge. The rest is history. Heka kept his flea market going as"_cp,
