@@ -18,8 +18,10 @@
 namespace orvokki::windows {
 namespace {
 
-// Ctrl+C, Ctrl+Break or the console closing; set by the console's own thread.
+// Ctrl+C, Ctrl+Break or the console closing; set by the console's own thread,
+// which then wakes the read the game's thread may be blocked in.
 std::atomic<bool> gStopRequested{false};
+HANDLE gReadingThread = nullptr;
 
 BOOL WINAPI onConsoleEvent(DWORD event) {
   switch (event) {
@@ -27,9 +29,20 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
     case CTRL_BREAK_EVENT:
     case CTRL_CLOSE_EVENT:
     case CTRL_LOGOFF_EVENT:
-    case CTRL_SHUTDOWN_EVENT:
+    case CTRL_SHUTDOWN_EVENT: {
       gStopRequested = true;
+      // A read of a pipe or a file is cancelled; a console read is woken by
+      // an input record that is no key press.
+      if (gReadingThread != nullptr) CancelSynchronousIo(gReadingThread);
+      INPUT_RECORD wake{};
+      wake.EventType = FOCUS_EVENT;
+      DWORD written = 0;
+      WriteConsoleInputW(GetStdHandle(STD_INPUT_HANDLE), &wake, 1, &written);
+      // Windows ends the program as soon as this returns from a closed
+      // console: give the game's thread a moment to finish the play first.
+      if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) Sleep(2000);
       return TRUE;
+    }
     default:
       return FALSE;
   }
@@ -113,6 +126,8 @@ class ConsolePlainHost final : public Host {
         outputIsConsole_(GetConsoleMode(out_, &outputMode_) != 0),
         transcript_(inputIsConsole_ && outputIsConsole_) {
     gStopRequested = false;
+    DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &gReadingThread,
+                    0, FALSE, DUPLICATE_SAME_ACCESS);
     SetConsoleCtrlHandler(onConsoleEvent, TRUE);
     if (outputIsConsole_) {
       savedOutputCodePage_ = GetConsoleOutputCP();
@@ -172,6 +187,10 @@ class ConsolePlainHost final : public Host {
     if (inputIsConsole_) SetConsoleMode(in_, inputMode_);
     if (outputIsConsole_) SetConsoleOutputCP(savedOutputCodePage_);
     SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+    if (gReadingThread != nullptr) {
+      CloseHandle(gReadingThread);
+      gReadingThread = nullptr;
+    }
   }
 
  private:
