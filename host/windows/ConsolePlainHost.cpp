@@ -13,6 +13,7 @@
 #include "host/plain/ScreenRead.h"
 #include "host/plain/Transcript.h"
 #include "host/windows/Process.h"
+#include "host/windows/TextKeys.h"
 #include "host/windows/WindowsKeys.h"
 
 namespace orvokki::windows {
@@ -48,74 +49,11 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
   }
 }
 
-constexpr Keystroke kEnter{13, 28};
-
 std::u32string fromCp437(std::string_view bytes) {
   std::u32string out;
   for (const char b : bytes) out.push_back(kCp437ToUnicode[static_cast<unsigned char>(b)]);
   return out;
 }
-
-// The keys of text read from a pipe or the console: a line end (CR, LF or
-// both) is Enter, Backspace, Tab and Esc are themselves, everything else is
-// typed as its code page 437 character.
-class TextKeys {
- public:
-  void feed(std::string_view bytes, std::deque<Keystroke>& out) {
-    for (const char c : bytes) {
-      const auto b = static_cast<unsigned char>(c);
-      if (!partial_.empty() || b >= 0x80) {
-        // A character of several bytes, perhaps cut between two reads.
-        if (!partial_.empty() && (b & 0xC0) != 0x80) {
-          type(partial_, out);  // broken: dropped
-          partial_.clear();
-        }
-        partial_.push_back(c);
-        if (partial_.size() >= sequenceLength(partial_[0])) {
-          type(partial_, out);
-          partial_.clear();
-        }
-        continue;
-      }
-      const bool afterCr = afterCr_;
-      afterCr_ = c == '\r';
-      switch (c) {
-        case '\r':
-          out.push_back(kEnter);
-          break;
-        case '\n':
-          if (!afterCr) out.push_back(kEnter);
-          break;
-        case '\b':
-        case '\x7f':
-          out.push_back({8, 14});
-          break;
-        case '\t':
-          out.push_back({9, 15});
-          break;
-        case '\x1b':
-          out.push_back({27, 1});
-          break;
-        default:
-          type(std::string(1, c), out);
-      }
-    }
-  }
-
- private:
-  static std::size_t sequenceLength(char lead) {
-    const auto b = static_cast<unsigned char>(lead);
-    return b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-  }
-
-  void type(const std::string& utf8, std::deque<Keystroke>& out) {
-    afterCr_ = false;
-    for (const Keystroke k : translateText(utf8, 0)) out.push_back(k);
-  }
-
-  bool afterCr_ = false;
-  std::string partial_;
-};
 
 class ConsolePlainHost final : public Host {
  public:
