@@ -7,7 +7,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'no
 import net from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { sleep, until } from './harness.mjs';
+import { sleep, treeSeconds, until } from './harness.mjs';
 
 // A quiet browser: no first-run pages, no updates, no network of its own.
 const kPrefs = {
@@ -143,6 +143,11 @@ export class Firefox {
     const id = Object.values(found.value)[0];
     const shot = await this.command('WebDriver:TakeScreenshot', { id, full: false, scroll: false });
     return Buffer.from(shot.value, 'base64');
+  }
+
+  // The CPU time (in seconds) Firefox's processes have used so far.
+  cpuSeconds() {
+    return treeSeconds(this.child.pid);
   }
 
   async close() {

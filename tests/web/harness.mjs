@@ -1,7 +1,7 @@
 // What the page test's parts share: the checks' reporting, a web server for
 // the page, the story's roads, and the judges of what a browser shows.
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
@@ -42,6 +42,38 @@ export async function eventually(probe, timeoutMs = 30000) {
     if (Date.now() > end) return false;
     await sleep(50);
   }
+}
+
+// The CPU time (in seconds) used so far by the processes that descend from
+// `root` (itself included) and whose name passes `wanted`.
+export function treeSeconds(root, wanted = () => true) {
+  const ticks = 100;  // clock ticks a second, as Linux counts them in /proc
+  const processes = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      processes.set(Number(entry), {
+        parent: Number(fields[1]),
+        name: stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')),
+        cpu: (Number(fields[11]) + Number(fields[12])) / ticks,
+      });
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const descends = (pid) => {
+    for (let p = pid; p > 1 && processes.has(p); p = processes.get(p).parent) {
+      if (p === root) return true;
+    }
+    return false;
+  };
+  let seconds = 0;
+  for (const [pid, process] of processes) {
+    if (wanted(process.name) && descends(pid)) seconds += process.cpu;
+  }
+  return seconds;
 }
 
 export function findOnPath(names) {

@@ -151,7 +151,33 @@ async function checkDisplay(name, driver, url, shootCanvas) {
   }
 }
 
+// What two Firefox browsers spend in the same 10 s, one with the page waiting
+// at the title, the other with a blank page: a figure, not a check.
+async function measureFirefoxIdle(url) {
+  const binary = findOnPath(['firefox-esr', 'firefox']);
+  const [page, blank] = [await Firefox.launch(binary), await Firefox.launch(binary)];
+  try {
+    await page.setViewport(1024, 768);
+    await blank.setViewport(1024, 768);
+    await page.goto(url);
+    await blank.goto('about:blank');
+    await settled(page);
+    // The browsers' own start-up work dies down first.
+    await sleep(3000);
+    const before = [page.cpuSeconds(), blank.cpuSeconds()];
+    await sleep(10000);
+    const spent = [page.cpuSeconds() - before[0], blank.cpuSeconds() - before[1]];
+    console.log(`# Firefox idle 10 s at the title, side by side: the browser with the page ` +
+                `${(spent[0] * 1000).toFixed(0)} ms (${(spent[0] / 10 * 100).toFixed(2)} % of one core), ` +
+                `the one with about:blank ${(spent[1] * 1000).toFixed(0)} ms (${(spent[1] / 10 * 100).toFixed(2)} %)`);
+  } finally {
+    await page.close();
+    await blank.close();
+  }
+}
+
 async function checkFirefox(url) {
+  await measureFirefoxIdle(url);
   const firefox = await Firefox.launch(findOnPath(['firefox-esr', 'firefox']));
   try {
     await checkDisplay('Firefox', firefox, url, () => firefox.shootElement('#screen'));

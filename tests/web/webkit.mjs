@@ -2,10 +2,10 @@
 // keys pressed through the X server (xdotool) and its pixels read back from
 // the window (ImageMagick's import), as the display shows them.
 import { execFileSync, spawn } from 'node:child_process';
-import { readdirSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import readline from 'node:readline';
-import { sleep, work } from './harness.mjs';
+import { sleep, treeSeconds, work } from './harness.mjs';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 // xdotool's names of the keys the tests press.
@@ -91,31 +91,7 @@ export class WebKit {
   // The CPU time (in seconds) the window's web process has used so far: the
   // process running the page, started by the window's own process.
   webProcessSeconds() {
-    const ticks = 100;  // clock ticks a second, as Linux counts them in /proc
-    const children = new Map();
-    for (const entry of readdirSync('/proc')) {
-      if (!/^\d+$/.test(entry)) continue;
-      try {
-        const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-        const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-        const name = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
-        children.set(Number(entry), { parent: Number(fields[1]), name,
-                                      cpu: (Number(fields[11]) + Number(fields[12])) / ticks });
-      } catch {
-        // gone meanwhile
-      }
-    }
-    const descends = (pid) => {
-      for (let p = pid; p > 1 && children.has(p); p = children.get(p).parent) {
-        if (p === this.child.pid) return true;
-      }
-      return false;
-    };
-    let seconds = 0;
-    for (const [pid, process] of children) {
-      if (process.name.startsWith('WebKitWebProces') && descends(pid)) seconds += process.cpu;
-    }
-    return seconds;
+    return treeSeconds(this.child.pid, (name) => name.startsWith('WebKitWebProces'));
   }
 
   async close() {
