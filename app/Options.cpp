@@ -81,7 +81,9 @@ std::string usageText() {
          "\n"
          "  --window           show the game in a window\n"
          "  --fullscreen       show the game in a window that fills the screen\n"
+#ifndef _WIN32
          "  --terminal         play in this terminal, with the pictures as block art\n"
+#endif
          "  --plain            play as plain lines of text, for screen readers and pipes\n"
          "  --language CODE    tell the story in that language (" +
          languageCodes() +
@@ -93,9 +95,14 @@ std::string usageText() {
          "Alt+Enter switches between window and full screen; Ctrl+Break,\n"
          "Ctrl+Scroll Lock or closing the window ends the game.\n"
          "\n"
+#ifdef _WIN32
+         "Without an option the game opens its window; --plain plays on the\n"
+         "console or from a pipe.\n";
+#else
          "Without an option the game opens a window where there is a display,\n"
          "and plays in the terminal otherwise. Terminals have no Ctrl+Break:\n"
          "there Ctrl+\\ ends the game, and so do a hang-up and SIGTERM.\n";
+#endif
 }
 
 }  // namespace orvokki::app
