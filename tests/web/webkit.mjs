@@ -47,16 +47,20 @@ export class WebKit {
     });
   }
 
-  // The value of an expression, as JSON allows it (undefined is null). A
-  // page being laid out again can refuse one evaluation; it is tried again.
+  // The value of an expression, as JSON allows it (undefined is null). It
+  // crosses from the web process as one JSON string, a type WebKit always
+  // hands over; a page being laid out again can still refuse an evaluation
+  // now and then, so a refused one is tried again a few times.
   async evaluate(expression) {
-    const js = `(() => { const v = (${expression}); return v === undefined ? null : JSON.parse(JSON.stringify(v)); })()`;
-    try {
-      return await this.command({ cmd: 'eval', js });
-    } catch (e) {
-      console.log(`# WebKit refused an evaluation (${e.message}); trying again`);
-      await sleep(200);
-      return this.command({ cmd: 'eval', js });
+    const js = `(() => { const v = (${expression}); return JSON.stringify(v === undefined ? null : v); })()`;
+    for (let attempt = 1; ; ++attempt) {
+      try {
+        return JSON.parse(await this.command({ cmd: 'eval', js }));
+      } catch (e) {
+        if (attempt === 5) throw e;
+        console.log(`# WebKit refused an evaluation (${e.message}); trying again`);
+        await sleep(200 * attempt);
+      }
     }
   }
 

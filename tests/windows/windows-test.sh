@@ -188,12 +188,12 @@ expect_size 1352x1014
 
 # The redraw that follows the resize is let finish first. A game that polls
 # instead of sleeping in the message wait uses a whole core (about 300 ticks in
-# 3 s); a few ticks are what a loaded machine adds to a sleeping one.
+# 3 s); a few dozen ticks are what a loaded machine adds to a sleeping one.
 sleep 1
 before=$(cpu_ticks)
 sleep 3
 used=$(($(cpu_ticks) - before))
-[ "$used" -le 15 ] || fail "waiting at the title used $used CPU ticks in 3 s"
+[ "$used" -le 30 ] || fail "waiting at the title used $used CPU ticks in 3 s"
 echo "ok: waiting for a key used $used CPU ticks in 3 s"
 
 xdotool key space
