@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Types at the cover-name prompt in real terminal emulators (xterm,
+# rxvt-unicode, st, mlterm) under Xvfb, keys pressed as a player presses them,
+# for the terminal host and the plain host: every key without a character
+# adds one blank, Backspace and Left erase, Esc (pressed alone) clears, and
+# nothing of a sequence is typed; the terminal's settings are the same after.
+# Run it through tests/window/in-xvfb.sh. The bounds on waiting only tell a
+# hang from a busy machine.
+# Usage: emulators.sh ORVOKKI
+set -uo pipefail
+orvokki=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+. "$here/../window/x-session.sh"
+start_window_manager "$work/openbox.log"
+emulator=
+cleanup() {
+  [ -n "$emulator" ] && kill "$emulator" 2>/dev/null
+  kill "$wm" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits until the file holds the text.
+holds() {
+  for _ in $(seq 300); do
+    [ -f "$1" ] && grep -qaF -- "$2" "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# What the game has shown: the plain host's transcript, or the screen the
+# terminal host's output leaves.
+shown() {
+  if [ "$host" = plain ]; then cat "$work/transcript"; else python3 "$here/screen-of-log.py" "$work/log"; fi
+}
+
+shows() {
+  for _ in $(seq 300); do
+    shown 2>/dev/null | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "$name, $host: never showed '$1'"
+  shown >&2
+  return 1
+}
+
+# The keys, each a press as xdotool names it, sent one at a time. An Esc is
+# followed by a pause, as a player's is: the game tells it from a sequence by
+# the wait.
+press() {
+  for key in "$@"; do
+    xdotool key --clearmodifiers "$key"
+    if [ "$key" = Escape ]; then sleep 1; else sleep 0.05; fi
+  done
+}
+
+# In the name: X and Y, F9 and its blank erased, nine keys without a
+# character (one blank each), Left erasing the last of them, and Z.
+name_keys=(X F9 BackSpace Y ctrl+Left alt+Left shift+F3 F1 Home Delete Insert Prior alt+F6 Left Z)
+blanks=$(printf '%8s' '')
+expected="XY${blanks}Z"
+
+cat >"$work/run.sh" <<RUN
+stty -g >"$work/stty.before"
+if [ "\$1" = plain ]; then
+  touch "$work/started"
+  env -u DISPLAY -u WAYLAND_DISPLAY "$orvokki" --plain >"$work/transcript" 2>"$work/err"
+else
+  touch "$work/started"
+  TERM=xterm-256color script -q -f -e -c "env -u DISPLAY -u WAYLAND_DISPLAY $orvokki --terminal" "$work/log" >/dev/null 2>"$work/err"
+fi
+echo \$? >"$work/status"
+stty -g >"$work/stty.after"
+RUN
+
+for name in xterm urxvt stterm mlterm; do
+  for host in terminal plain; do
+    rm -f "$work/started" "$work/status" "$work/log" "$work/transcript" "$work/stty."*
+    : >"$work/log"
+    : >"$work/transcript"
+    # Each at 80 x 25, the game's size.
+    case $name in
+      stterm) size=(-g 80x25) ;;
+      *) size=(-geometry 80x25) ;;
+    esac
+    "$name" "${size[@]}" -e sh "$work/run.sh" "$host" >"$work/emulator.log" 2>&1 &
+    emulator=$!
+    if ! holds "$work/started" "" && [ ! -f "$work/started" ]; then
+      fail "$name did not start"
+      continue
+    fi
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$emulator" 2>/dev/null | head -1)
+    if [ -z "$window" ]; then
+      fail "$name, $host: no window"
+      kill "$emulator" 2>/dev/null
+      continue
+    fi
+    for _ in $(seq 100); do
+      [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
+      xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+      sleep 0.1
+    done
+    if shows "Tervetuloa peliin"; then
+      press x
+      shows "Joten anna palaa" &&
+        press Q W Escape "${name_keys[@]}" Return &&
+        shows "Hyvä on $expected, toinen tehtäväsi on"
+    fi
+    # The end: Ctrl+\ in the terminal host, Ctrl+D on the empty answer in the
+    # plain host.
+    if [ "$host" = terminal ]; then press 'ctrl+backslash'; else press ctrl+d; fi
+    for _ in $(seq 300); do [ -f "$work/stty.after" ] && break; sleep 0.1; done
+    if [ ! -f "$work/stty.after" ]; then
+      fail "$name, $host: the game did not end"
+    else
+      [ "$(cat "$work/status")" = 0 ] || fail "$name, $host: exit status $(cat "$work/status")"
+      cmp -s "$work/stty.before" "$work/stty.after" || fail "$name, $host: stty -g differs after the game"
+    fi
+    # Nothing of a sequence typed: no '[', '~' or 'O' after the prompt.
+    shown | grep -aE "Joten anna palaa .*[][~]" && fail "$name, $host: a sequence was typed"
+    kill "$emulator" 2>/dev/null
+    wait "$emulator" 2>/dev/null
+    emulator=
+  done
+done
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "all emulator checks passed"
