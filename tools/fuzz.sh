@@ -15,8 +15,8 @@ build=$(cd "$build" && pwd)
 CC=clang-14 CXX=clang++-14 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORVOKKI_WERROR=ON -DORVOKKI_FUZZ=ON -DORVOKKI_SANITIZE=address,undefined \
   -DORVOKKI_TESTS=OFF -DORVOKKI_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target FuzzKeyboard FuzzDrawing
-for target in FuzzKeyboard FuzzDrawing; do
+cmake --build "$build" -j"$(nproc)" --target FuzzKeyboard FuzzDrawing FuzzKeyDecoder
+for target in FuzzKeyboard FuzzDrawing FuzzKeyDecoder; do
   corpus="$build/corpus/$target"
   seeds=()
   [[ -d "$here/tests/fuzz/seeds/$target" ]] && seeds=("$here/tests/fuzz/seeds/$target")
