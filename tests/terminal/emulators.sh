@@ -50,11 +50,24 @@ shows() {
   return 1
 }
 
-# The keys, each a press as xdotool names it, sent one at a time. An Esc is
-# followed by a pause, as a player's is: the game tells it from a sequence by
-# the wait.
+# Gives the emulator's window the focus (a busy window manager can take a
+# while), so that the keys go to it.
+focus() {
+  for _ in $(seq 300); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && return 0
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    sleep 0.1
+  done
+  fail "$name, $host: the window never got the focus"
+  return 1
+}
+
+# The keys, each a press as xdotool names it, sent one at a time to the
+# focused window. An Esc is followed by a pause, as a player's is: the game
+# tells it from a sequence by the wait.
 press() {
   for key in "$@"; do
+    focus || return 1
     xdotool key --clearmodifiers "$key"
     if [ "$key" = Escape ]; then sleep 1; else sleep 0.05; fi
   done
@@ -101,11 +114,6 @@ for name in xterm urxvt stterm mlterm; do
       kill "$emulator" 2>/dev/null
       continue
     fi
-    for _ in $(seq 100); do
-      [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
-      xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-      sleep 0.1
-    done
     if shows "Tervetuloa peliin"; then
       press x
       shows "Joten anna palaa" &&
