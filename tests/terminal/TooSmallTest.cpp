@@ -50,6 +50,17 @@ TEST(TooSmallTest, WrapsToTheTerminal) {
   }
 }
 
+// The request follows the game's language, wrapped by the same rules.
+TEST(TooSmallTest, InTheGamesLanguage) {
+  EXPECT_EQ(tooSmallLines(79, 24, Language::english),
+            Lines{"80 x 25 needed. Please make the terminal larger: it is 79 x 24 now."});
+  EXPECT_EQ(tooSmallLines(20, 5, Language::english),
+            (Lines{"80 x 25 needed.", "Please make the", "terminal larger: it", "is 20 x 5 now."}));
+  EXPECT_EQ(tooSmallLines(5, 1, Language::english), Lines{"80x25"});
+  EXPECT_EQ(tooSmallLines(79, 24, Language::finnish),
+            Lines{"80 x 25 tarvitaan. Suurenna pääteikkunaa: nyt se on 79 x 24."});
+}
+
 TEST(TooSmallTest, FitsEverySizeAndLosesNothingWhileThereIsRoom) {
   for (int columns = 1; columns <= 80; ++columns) {
     for (int rows = 1; rows <= (columns < 80 ? 25 : 24); ++rows) {

@@ -78,7 +78,7 @@ start_game() {
   tmx new-session -d -x 80 -y 25 -s play \
     "env -u DISPLAY -u WAYLAND_DISPLAY -u COLORTERM PS1='$ ' $game_env bash --norc --noprofile"
   tmx send-keys -t play "clear; sh $work/run.sh $*" Enter
-  wait_for "Tervetuloa peliin"
+  wait_for "O R V O K K I"
 }
 
 # The game has ended: the terminal is as it was and the shell has it back.
@@ -261,6 +261,16 @@ keys x
 wait_for "Joten anna palaa"
 keys 'C-\'
 check_ended "break after resizing" 0
+
+# --- The request in the game's language -------------------------------------
+start_game --terminal --language en
+tmx resize-window -t play -x 60 -y 20
+expect_line "^80 x 25 needed. Please make the terminal larger: it is *\$" \
+  "--language en: the request is not in English"
+tmx resize-window -t play -x 80 -y 25
+wait_for "Welcome"
+keys 'C-\'
+check_ended "--language en" 0
 
 # --- A terminal that says it is huge -----------------------------------------
 # 65,535 columns and one row, then 40,000 x 40,000: the game asks for a larger
