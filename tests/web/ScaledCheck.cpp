@@ -7,8 +7,6 @@
 // Usage: page-scaled-check SHOT.png KEYS [EXPECTED.png]
 //   EXPECTED.png, when given, receives the scaler's picture.
 // Exits 0 when the two are equal, 1 when they differ, 2 when it cannot judge.
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +19,8 @@
 #include "host/common/Scaler.h"
 #include "host/headless/HeadlessHost.h"
 #include "story/Story.h"
+#include "tests/window/PngRead.h"
+#include "tools/png/Png.h"
 #include "tools/replay/KeyScript.h"
 
 namespace {
@@ -28,30 +28,15 @@ namespace {
 using namespace orvokki;
 namespace geo = orvokki::hostgeometry;
 
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;  // 3 bytes a pixel, rows from the top
-};
-
-bool readPng(const char* path, Image& image) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&png, path) == 0) return false;
-  png.format = PNG_FORMAT_RGB;
-  image.width = static_cast<int>(png.width);
-  image.height = static_cast<int>(png.height);
-  image.rgb.resize(PNG_IMAGE_SIZE(png));
-  return png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr) != 0;
-}
+using Image = testpng::RgbImage;
 
 bool writePng(const char* path, const Image& image) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.width);
-  png.height = static_cast<png_uint_32>(image.height);
-  png.format = PNG_FORMAT_RGB;
-  return png_image_write_to_file(&png, path, 0, image.rgb.data(), 0, nullptr) != 0;
+  std::string error;
+  return png::write({.width = image.width,
+                     .height = image.height,
+                     .format = png::PixelFormat::rgb8,
+                     .pixels = image.rgb},
+                    std::string(path), error);
 }
 
 Screen storyScreen(const std::string& script) {
@@ -88,7 +73,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Image shot;
-  if (!readPng(argv[1], shot) || shot.width <= 0 || shot.height <= 0) {
+  if (!testpng::readRgb(argv[1], shot) || shot.width <= 0 || shot.height <= 0) {
     std::fprintf(stderr, "page-scaled-check: cannot read %s\n", argv[1]);
     return 2;
   }

@@ -9,7 +9,6 @@
 //   KEYS is UTF-8, "\n" being Enter; the story is played with them on the
 //   headless host until it waits for more. With --area the shot is the 4:3
 //   area alone, its sides rounded to whole pixels, and all of it is screen.
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +16,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/Console.h"
@@ -24,6 +24,7 @@
 #include "console/Palette.h"
 #include "host/headless/HeadlessHost.h"
 #include "story/Story.h"
+#include "tests/window/PngRead.h"
 
 namespace {
 
@@ -41,14 +42,10 @@ struct Image {
 };
 
 bool readPng(const char* path, Image& image) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&png, path) == 0) return false;
-  png.format = PNG_FORMAT_RGB;
-  image.width = static_cast<int>(png.width);
-  image.height = static_cast<int>(png.height);
-  image.rgb.resize(PNG_IMAGE_SIZE(png));
-  return png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr) != 0;
+  testpng::RgbImage read;
+  if (!testpng::readRgb(path, read)) return false;
+  image = {read.width, read.height, std::move(read.rgb)};
+  return true;
 }
 
 Screen referenceScreen(const std::string& utf8Keys) {

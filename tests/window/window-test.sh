@@ -45,30 +45,10 @@ start() {
   focus_game "$wid"
 }
 
-size() { window_size "$wid"; }
 place() {
   local X Y
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   echo "$X,$Y"
-}
-
-# Waits for the window to reach the expected size. The bounds on waiting in
-# this file only tell a hang from a busy machine.
-expect_size() {
-  for _ in $(seq 300); do [ "$(size)" = "$1" ] && return 0; sleep 0.1; done
-  fail "the window is $(size), not $1"
-}
-
-# The game ends by itself with status 0 and nothing on stderr.
-expect_clean_end() {
-  local status=0
-  for _ in $(seq 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "$1: the game is still running 30 s later"
-  wait "$game" || status=$?
-  game=
-  [ "$status" -eq 0 ] || fail "$1: the game ended with status $status"
-  [ ! -s "$out/stderr" ] || fail "$1: the game wrote: $(cat "$out/stderr")"
-  echo "ok: $1 ends the game with status 0"
 }
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }

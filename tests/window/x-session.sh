@@ -51,6 +51,26 @@ window_size() {
   echo "${WIDTH}x${HEIGHT}"
 }
 
+# Waits for the game's window $wid to reach the size $1 (WIDTHxHEIGHT). The
+# bounds on waiting in these helpers only tell a hang from a busy machine.
+expect_size() {
+  for _ in $(seq 300); do [ "$(window_size "$wid")" = "$1" ] && return 0; sleep 0.1; done
+  fail "the window is $(window_size "$wid"), not $1"
+}
+
+# expect_clean_end WHAT: the game, process $game, ends by itself within 30 s
+# with status 0 and nothing on its standard error, $out/stderr.
+expect_clean_end() {
+  local status=0
+  for _ in $(seq 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "$1: the game is still running 30 s later"
+  wait "$game" || status=$?
+  game=
+  [ "$status" -eq 0 ] || fail "$1: the game ended with status $status"
+  [ ! -s "$out/stderr" ] || fail "$1: the game wrote: $(cat "$out/stderr")"
+  echo "ok: $1 ends the game with status 0"
+}
+
 # expect_screen NAME KEYS: takes screenshots of the game's window $wid into
 # $out/NAME.png until one shows what the story shows after KEYS, as the window
 # tests' screenshot check $check judges it (the window shapes used must have

@@ -132,23 +132,6 @@ start() {
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
 }
 
-size() { window_size "$wid"; }
-
-expect_size() {
-  for _ in $(seq 300); do [ "$(size)" = "$1" ] && return 0; sleep 0.1; done
-  fail "the window is $(size), not $1"
-}
-
-# The game ends by itself with status 0 and nothing on stderr.
-expect_clean_end() {
-  local status=0
-  for _ in $(seq 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  wait "$game" || status=$?
-  game=
-  [ "$status" -eq 0 ] || fail "$1: the game ended with status $status"
-  [ ! -s "$out/stderr" ] || fail "$1: the game wrote: $(cat "$out/stderr")"
-  echo "ok: $1 ends the game with status 0"
-}
 
 # The processor time of the game's own process, found by its program name.
 cpu_ticks() {
