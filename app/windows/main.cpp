@@ -68,7 +68,7 @@ int main() {
           windows::makeWindowHost(windows::WindowOptions{.fullscreen = options.fullscreen}, whyNot);
       break;
     case HostKind::plain:
-      host = windows::makeConsolePlainHost();
+      host = windows::makeConsolePlainHost(options.language);
       break;
     case HostKind::terminal:
       whyNot = "--terminal is not available on Windows (--plain plays on the console)";

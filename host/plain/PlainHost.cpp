@@ -16,24 +16,14 @@
 #include <vector>
 
 #include "console/Cp437.h"
+#include "host/plain/Account.h"
 #include "host/plain/NewText.h"
-#include "host/plain/ScreenRead.h"
-#include "host/plain/Transcript.h"
 #include "host/tty/KeyDecoder.h"
 #include "host/tty/StopSignals.h"
 
 namespace orvokki {
 
 namespace {
-
-using plain::readScreen;
-using plain::ScreenRead;
-
-std::u32string fromCp437(std::string_view bytes) {
-  std::u32string out;
-  for (const char b : bytes) out.push_back(kCp437ToUnicode[static_cast<unsigned char>(b)]);
-  return out;
-}
 
 class PlainHost final : public Host {
  public:
@@ -42,7 +32,7 @@ class PlainHost final : public Host {
         out_(outputFd),
         inputIsTerminal_(isatty(inputFd) == 1),
         outputIsTerminal_(isatty(outputFd) == 1),
-        transcript_(inputIsTerminal_ && outputIsTerminal_, language),
+        account_(inputIsTerminal_ && outputIsTerminal_, language),
         decoder_(inputIsTerminal_ ? tty::KeyDecoder::Source::terminal
                                   : tty::KeyDecoder::Source::stream),
         signals_({SIGINT, SIGQUIT, SIGTERM, SIGHUP}, {SIGCONT}) {
@@ -73,33 +63,21 @@ class PlainHost final : public Host {
   }
 
   void waitReached(const WaitInfo& info, const Screen& screen) override {
-    waitKind_ = info.kind;
-    keysGiven_ = 0;
-    const ScreenRead read = readScreen(screen, info.cursor);
-    write(transcript_.atWait(info.kind, read.text, read.cursor, pictures_));
-    pictures_.clear();
+    write(account_.waitReached(info, screen));
   }
 
-  void pictureDrawn(std::string_view description) override {
-    pictures_.push_back(fromCp437(description));
-  }
+  void pictureDrawn(std::string_view description) override { account_.pictureDrawn(description); }
 
   void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override {
-    if (waitKind_ == WaitKind::key && keysGiven_ > 0) write(transcript_.anotherKey());
-    if (waitKind_ == WaitKind::line && echoing()) {
-      // What the last key did to the line shows as the screen shows it.
-      const ScreenRead read = readScreen(screen, cursor);
-      echo(transcript_.typingEcho(read.text, read.cursor));
-    }
+    write(account_.waitStarts());
+    // What the last key did to the line shows as the screen shows it.
+    if (echoing()) echo(account_.typingEcho(screen, cursor));
     while (pending_.empty()) {
       poll(input);
       if (input.interrupted()) return;
       if (!readMore()) {
         // What was typed at an open prompt shows whole, whatever the end.
-        if (waitKind_ == WaitKind::line) {
-          const ScreenRead read = readScreen(screen, cursor);
-          write(transcript_.inputEnded(read.text, read.cursor));
-        }
+        write(account_.inputEnded(screen, cursor));
         poll(input);
         input.endPlay(HostEnd::endOfInput);
         return;
@@ -107,18 +85,14 @@ class PlainHost final : public Host {
     }
     const Keystroke key = pending_.front();
     pending_.pop_front();
-    if (waitKind_ == WaitKind::line && key.characterCode == 13) {
-      const ScreenRead read = readScreen(screen, cursor);
-      write(transcript_.lineSent(read.text, read.cursor));
-    }
+    write(account_.keyGiven(key, screen, cursor));
     input.push(key);
-    ++keysGiven_;
   }
 
   void restore() override {
     if (restored_) return;
     restored_ = true;
-    write(transcript_.atEnd());
+    write(account_.atEnd());
     if (savedTerminal_) tcsetattr(in_, TCSANOW, &terminal_);
     sigaction(SIGPIPE, &savedPipe_, nullptr);
     // Ended by a termination request, a hang-up or an interrupt, the program
@@ -213,7 +187,7 @@ class PlainHost final : public Host {
   // and its end-of-file key on an empty line ends the input. Ctrl+C and
   // Ctrl+backslash stay the terminal's signals.
   bool readTerminal() {
-    const bool line = waitKind_ == WaitKind::line;
+    const bool line = account_.waitKind() == WaitKind::line;
     std::string bytes;
     Read got = readOnce(bytes, -1);
     while (got == Read::data) {
@@ -225,7 +199,7 @@ class PlainHost final : public Host {
             continue;
           }
           if (b == terminal_.c_cc[VEOF]) {
-            if (pending_.empty() && transcript_.typingEmpty()) {
+            if (pending_.empty() && account_.typingEmpty()) {
               endOfInput_ = true;
               break;
             }
@@ -304,14 +278,11 @@ class PlainHost final : public Host {
   termios terminal_{};
   termios keyMode_{};
   struct sigaction savedPipe_ {};
-  plain::Transcript transcript_;
+  plain::Account account_;
   tty::KeyDecoder decoder_;
   tty::StopSignals signals_;
   std::vector<tty::KeyEvent> events_;
   std::deque<Keystroke> pending_;
-  std::vector<std::u32string> pictures_;
-  WaitKind waitKind_ = WaitKind::key;
-  int keysGiven_ = 0;
   bool endOfInput_ = false;
   bool outputEnded_ = false;
   bool restored_ = false;

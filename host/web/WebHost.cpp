@@ -4,7 +4,6 @@
 
 #include "console/Cp437.h"
 #include "console/Palette.h"
-#include "host/plain/ScreenRead.h"
 
 // The page's side, in library.js.
 extern "C" {
@@ -29,7 +28,7 @@ constexpr int kMaxSidePx = 16384;
 
 }  // namespace
 
-WebHost::WebHost(Language language) : transcript_(false, language) {}
+WebHost::WebHost(Language language) : account_(false, language) {}
 
 void WebHost::enterScreenMode() {
   anythingShown_ = false;
@@ -74,47 +73,39 @@ void WebHost::show(const Screen& screen) {
 }
 
 void WebHost::waitReached(const WaitInfo& info, const Screen& screen) {
-  waitKind_ = info.kind;
-  keysGiven_ = 0;
-  const plain::ScreenRead read = plain::readScreen(screen, info.cursor);
-  announce(transcript_.atWait(info.kind, read.text, read.cursor, pictures_), true);
-  pictures_.clear();
+  announce(account_.waitReached(info, screen), true);
 }
 
 void WebHost::waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) {
   show(screen);
-  if (waitKind_ == WaitKind::key && keysGiven_ > 0) announce(transcript_.anotherKey(), false);
+  announce(account_.waitStarts(), false);
   for (;;) {
     poll(input);
     if (!input.empty() || input.breakRequested()) break;
     orvokki_page_wait_for_event();
   }
-  if (input.empty()) return;
-  ++keysGiven_;
   // Enter ends the answer: the account writes it out. Keys typed ahead of
-  // Enter are not on the screen yet; the account takes what it shows.
-  if (waitKind_ != WaitKind::line) return;
+  // Enter are not on the screen yet; the account takes what it shows, once.
   KeyboardInput queued = input;
   while (const auto key = queued.pop()) {
-    if (key->characterCode != 13) continue;
-    const plain::ScreenRead read = plain::readScreen(screen, cursor);
-    announce(transcript_.lineSent(read.text, read.cursor), false);
-    break;
+    const std::string sent = account_.keyGiven(*key, screen, cursor);
+    announce(sent, false);
+    if (!sent.empty()) break;
   }
 }
 
 void WebHost::pictureDrawn(std::string_view description) {
-  std::u32string text;
-  for (const char b : description) text.push_back(kCp437ToUnicode[static_cast<unsigned char>(b)]);
-  pictures_.push_back(std::move(text));
+  account_.pictureDrawn(description);
 }
 
 void WebHost::announce(const std::string& text, bool atWait) {
+  // A new wait always starts the region afresh; nothing else is told empty.
+  if (text.empty() && !atWait) return;
   orvokki_page_announce(text.c_str(), atWait ? 1 : 0);
 }
 
 void WebHost::restore() {
-  announce(transcript_.atEnd(), false);
+  announce(account_.atEnd(), false);
   orvokki_page_leave();
 }
 

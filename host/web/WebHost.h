@@ -16,7 +16,7 @@
 
 #include "console/Host.h"
 #include "host/common/Scaler.h"
-#include "host/plain/Transcript.h"
+#include "host/plain/Account.h"
 #include "host/web/PageInput.h"
 
 namespace orvokki::web {
@@ -46,10 +46,7 @@ class WebHost : public Host {
   hostgeometry::FrameScaler scaler_{};
   std::vector<std::uint32_t> frame_;  // RGBA in memory order, as the canvas takes it
   // Nothing the player types is shown to the reader but through the account.
-  plain::Transcript transcript_;
-  std::vector<std::u32string> pictures_;
-  WaitKind waitKind_ = WaitKind::key;
-  int keysGiven_ = 0;
+  plain::Account account_;
 };
 
 }  // namespace orvokki::web

@@ -10,8 +10,7 @@
 
 #include "console/Cp437.h"
 #include "host/common/KeyTranslation.h"
-#include "host/plain/ScreenRead.h"
-#include "host/plain/Transcript.h"
+#include "host/plain/Account.h"
 #include "host/windows/Process.h"
 #include "host/windows/TextKeys.h"
 #include "host/windows/WindowsKeys.h"
@@ -49,20 +48,14 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
   }
 }
 
-std::u32string fromCp437(std::string_view bytes) {
-  std::u32string out;
-  for (const char b : bytes) out.push_back(kCp437ToUnicode[static_cast<unsigned char>(b)]);
-  return out;
-}
-
 class ConsolePlainHost final : public Host {
  public:
-  ConsolePlainHost()
+  explicit ConsolePlainHost(Language language)
       : in_(GetStdHandle(STD_INPUT_HANDLE)),
         out_(GetStdHandle(STD_OUTPUT_HANDLE)),
         inputIsConsole_(GetConsoleMode(in_, &inputMode_) != 0),
         outputIsConsole_(GetConsoleMode(out_, &outputMode_) != 0),
-        transcript_(inputIsConsole_ && outputIsConsole_) {
+        account_(inputIsConsole_ && outputIsConsole_, language) {
     gStopRequested = false;
     DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &gReadingThread,
                     0, FALSE, DUPLICATE_SAME_ACCESS);
@@ -81,47 +74,34 @@ class ConsolePlainHost final : public Host {
   }
 
   void waitReached(const WaitInfo& info, const Screen& screen) override {
-    waitKind_ = info.kind;
-    keysGiven_ = 0;
-    const plain::ScreenRead read = plain::readScreen(screen, info.cursor);
-    write(transcript_.atWait(info.kind, read.text, read.cursor, pictures_));
-    pictures_.clear();
+    write(account_.waitReached(info, screen));
   }
 
-  void pictureDrawn(std::string_view description) override {
-    pictures_.push_back(fromCp437(description));
-  }
+  void pictureDrawn(std::string_view description) override { account_.pictureDrawn(description); }
 
   void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override {
-    if (waitKind_ == WaitKind::key && keysGiven_ > 0) write(transcript_.anotherKey());
+    write(account_.waitStarts());
     while (pending_.empty()) {
       if (!readMore()) {
         if (stopRequested()) {
           input.endPlay(HostEnd::signal);
           return;
         }
-        if (waitKind_ == WaitKind::line) {
-          const plain::ScreenRead read = plain::readScreen(screen, cursor);
-          write(transcript_.inputEnded(read.text, read.cursor));
-        }
+        write(account_.inputEnded(screen, cursor));
         input.endPlay(HostEnd::endOfInput);
         return;
       }
     }
     const Keystroke key = pending_.front();
     pending_.pop_front();
-    if (waitKind_ == WaitKind::line && key.characterCode == 13) {
-      const plain::ScreenRead read = plain::readScreen(screen, cursor);
-      write(transcript_.lineSent(read.text, read.cursor));
-    }
+    write(account_.keyGiven(key, screen, cursor));
     input.push(key);
-    ++keysGiven_;
   }
 
   void restore() override {
     if (restored_) return;
     restored_ = true;
-    write(transcript_.atEnd());
+    write(account_.atEnd());
     if (inputIsConsole_) SetConsoleMode(in_, inputMode_);
     if (outputIsConsole_) SetConsoleOutputCP(savedOutputCodePage_);
     SetConsoleCtrlHandler(onConsoleEvent, FALSE);
@@ -137,7 +117,7 @@ class ConsolePlainHost final : public Host {
   bool readMore() {
     if (endOfInput_ || stopRequested()) return false;
     if (!inputIsConsole_) return readBytes();
-    return waitKind_ == WaitKind::key ? readConsoleKey() : readConsoleLine();
+    return account_.waitKind() == WaitKind::key ? readConsoleKey() : readConsoleLine();
   }
 
   bool readBytes() {
@@ -227,12 +207,9 @@ class ConsolePlainHost final : public Host {
   bool inputIsConsole_;
   bool outputIsConsole_;
   UINT savedOutputCodePage_ = 0;
-  plain::Transcript transcript_;
+  plain::Account account_;
   TextKeys keys_;
   std::deque<Keystroke> pending_;
-  std::vector<std::u32string> pictures_;
-  WaitKind waitKind_ = WaitKind::key;
-  int keysGiven_ = 0;
   bool endOfInput_ = false;
   bool outputBroken_ = false;
   bool restored_ = false;
@@ -240,8 +217,8 @@ class ConsolePlainHost final : public Host {
 
 }  // namespace
 
-std::unique_ptr<Host> makeConsolePlainHost() {
-  return std::make_unique<ConsolePlainHost>();
+std::unique_ptr<Host> makeConsolePlainHost(Language language) {
+  return std::make_unique<ConsolePlainHost>(language);
 }
 
 }  // namespace orvokki::windows

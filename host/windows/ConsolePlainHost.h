@@ -12,9 +12,12 @@
 #include <memory>
 
 #include "console/Host.h"
+#include "console/Language.h"
 
 namespace orvokki::windows {
 
-std::unique_ptr<Host> makeConsolePlainHost();
+// The host tells the play in `language`: its own request for a key, and the
+// game's own words for one that it recognises.
+std::unique_ptr<Host> makeConsolePlainHost(Language language);
 
 }  // namespace orvokki::windows

@@ -76,17 +76,23 @@ wine "$replay_exe" --text 'xÄijä{enter}' >"$out/windows-name.txt" 2>&1
 cmp -s "$out/linux-name.txt" "$out/windows-name.txt" || fail "orvokki-replay.exe reads ä from its command line otherwise"
 echo "ok: orvokki-replay.exe reports and saves the happy road as on Linux, ä in its arguments too"
 
-# --- --plain from a pipe: the Linux plain host's transcript.
+# --- --plain from a pipe: the Linux plain host's transcript, in each language
+# (the host's own request for a key too).
 printf 'x\nÄijä Öö\n1\n' >"$out/plain.keys"
-status=0
-"$linux/app/orvokki" --plain <"$out/plain.keys" >"$out/linux-plain.txt" 2>&1 || status=$?
-wstatus=0
-wine "$exe" --plain <"$out/plain.keys" >"$out/windows-plain.txt" 2>"$out/plain.stderr" || wstatus=$?
-[ "$wstatus" -eq "$status" ] || fail "--plain ended with $wstatus, on Linux with $status"
-cmp -s "$out/linux-plain.txt" "$out/windows-plain.txt" ||
-  fail "--plain writes otherwise: $(diff "$out/linux-plain.txt" "$out/windows-plain.txt" | head -5)"
-grep -q 'Äijä Öö' "$out/windows-plain.txt" || fail "--plain lost the name"
-echo "ok: orvokki.exe --plain writes the Linux transcript, the name with ä and ö in UTF-8"
+for language in fi en; do
+  status=0
+  "$linux/app/orvokki" --plain --language "$language" <"$out/plain.keys" \
+    >"$out/linux-plain-$language.txt" 2>&1 || status=$?
+  wstatus=0
+  wine "$exe" --plain --language "$language" <"$out/plain.keys" \
+    >"$out/windows-plain-$language.txt" 2>"$out/plain.stderr" || wstatus=$?
+  [ "$wstatus" -eq "$status" ] || fail "--plain ($language) ended with $wstatus, on Linux with $status"
+  cmp -s "$out/linux-plain-$language.txt" "$out/windows-plain-$language.txt" ||
+    fail "--plain ($language) writes otherwise: $(diff "$out/linux-plain-$language.txt" \
+      "$out/windows-plain-$language.txt" | head -5)"
+  grep -q 'Äijä Öö' "$out/windows-plain-$language.txt" || fail "--plain ($language) lost the name"
+done
+echo "ok: orvokki.exe --plain writes the Linux transcript in Finnish and English, the name with ä and ö in UTF-8"
 
 # --- A bad command line, from a console or a pipe: one line on standard error.
 status=0
