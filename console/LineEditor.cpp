@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/LineEditor.h"
 
 namespace orvokki {

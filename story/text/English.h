@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story's English texts, one table per scene group (story/text/English*.cpp).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story's Finnish texts, one table per scene group (story/text/Finnish*.cpp).
 #pragma once
 
