@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which host shows the game: the options and what the program was started
 // from decide the hosts to try, in order; the first one that opens is used.
 #pragma once

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How a program learns the language to play in: --language CODE on its
 // command line, else ORVOKKI_LANGUAGE in the environment, else Finnish. Shared
 // by orvokki and orvokki-replay.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's command line: it chooses how the screen is shown and the
 // language the story is told in.
 #pragma once

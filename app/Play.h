@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One run of the story on a host: the display is always given back, a break is
 // a normal end and a run-time error is reported after the display is back.
 #pragma once

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What --version prints after the program's name and version, for the game
 // and for the replay tool: who holds the copyright and under which licence.
 #pragma once

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The orvokki program: plays the story once on the best display available.
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Time from starting the program to the first frame of the window host: the
 // parent notes the time and starts this program again as a fresh process,
 // which opens the window host, plays the title screen on it as the game does

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Cost of one frame of the window host: the screen handed over at a wait,
 // scaled into the window's surface and presented.
 // Needs an X server (bench/window-host.sh runs it under Xvfb). The window is

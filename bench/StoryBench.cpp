@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A whole road through the story on the headless host, from the title screen
 // to the closing screen.
 #include <benchmark/benchmark.h>

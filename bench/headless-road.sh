@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The whole happy-ending road played by the replay tool on the headless host,
 # as one process: processor time and peak memory of the whole run (the
 # in-process cost of a road alone is BM_HappyEnding in orvokki_bench).

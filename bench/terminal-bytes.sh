@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Bytes the terminal host writes: per typed key at a prompt (the mean of 20
 # keys) and per new scene, in an 80 x 25 tmux pane of a private server, as
 # the terminal receives them. Prints figures; not a test.

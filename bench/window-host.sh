@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Whole-process figures of the window host under Xvfb (with a window manager):
 # processor time used while waiting 10 s at a prompt, peak memory, time from
 # start to the first frame, and the cost of one changed frame at 1280 x 960

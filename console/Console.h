@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The text console: the one 640 x 350 screen, the text cursor on its 80 x 25
 // grid, the current colour, and the drawing state kept beside them. Text and
 // drawings share the same pixels; whatever is drawn last wins.

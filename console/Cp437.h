@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Code page 437, the character set of all text: the Unicode character of each
 // byte (bytes 1 ... 31 and 127 as their standard symbols), the way back, and
 // the conversion of UTF-8 string literals to code page 437 bytes at compile

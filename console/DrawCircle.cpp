@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Circles: an ellipse whose vertical radius is the horizontal one times the
 // aspect, walked one quadrant in scaled integers and mirrored four ways.
 #include <algorithm>

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Straight lines and rectangle outlines: the traced pixels, and the cut to
 // the screen in 32-bit floating point for lines that leave it.
 #include <algorithm>

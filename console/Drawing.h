@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The drawing operations: lines, rectangle outlines, circles and flood fills,
 // pixel for pixel, into the console's screen. Each sets pixels to one colour
 // index; none blends. All require the screen mode to have been entered.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the drawing operations share: setting one pixel when it lies on the
 // screen, and the check that the screen mode has been entered.
 #pragma once

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How a play ends early. A run-time error (a programming error: a bad cursor
 // position, drawing before the screen mode, a flood fill overflowing its
 // store), the player's break and the host's end of the play unwind to the one

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The code page 437 font: 256 glyphs of 8 x 14 pixels, one byte per pixel row,
 // the most significant bit the leftmost pixel. The table is generated at build
 // time from the standard console fonts.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a host platform (window, terminal, browser, headless) does for the
 // console: show the screen, deliver key presses and the break request as they
 // arrive, and give the display back at the end. Nothing else in the system

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's waits on the keyboard: single keystrokes and a prompted,
 // edited line. Keys come from the console's queue, which the host fills.
 #pragma once

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One key press as the keyboard delivers it, and the queue of 15 that holds
 // presses until the program's waits take them.
 #pragma once

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The languages the game is told in, and the texts a language's table gives.
 // Every part of the program that has texts of its own (the story, a host)
 // keeps one table per language, as a PerLanguage array of a struct of Text

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The decisions of line input, apart from their effects on the screen: what a
 // keystroke does to the line being typed, and which answer a typed line gives.
 #pragma once

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The flood fill: row by row from a fixed store of pending seeds, which it
 // keeps for itself and never grows.
 #include <array>

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The fixed 16-colour palette. Colours are indices everywhere except inside a
 // host, which turns them into red, green and blue with this table.
 #pragma once

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one screen: 640 x 350 colour indices in a plain array, with the text grid
 // of 80 x 25 cells of 8 x 14 pixels laid over it.
 #pragma once

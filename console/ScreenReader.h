@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading the screen back as text: for every cell, which glyph in which colour
 // it shows, when it shows exactly one glyph in one colour on black.
 #pragma once

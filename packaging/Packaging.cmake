@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installing the game as a desktop program: the desktop entry that puts it in
 # the menu, the software-centre metadata, the manual pages, the copyright file
 # and the changelog, and the Debian package built by CPack (`cpack -G DEB` in

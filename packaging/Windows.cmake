@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Windows download: a ZIP made by CPack (`cpack` in the cross build's
 # folder, or `cmake --workflow --preset windows`) holding orvokki.exe, which
 # needs nothing beside it, a short README in Finnish and English, and the

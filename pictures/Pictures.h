@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two line drawings of the story, as constant lists of drawing steps: the
 // handgun of the title screen (in two pieces, drawn around rows of blanks) and
 // the flower pot of the office.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where every road ends: the end screen (with the death line when the agent
 // died) and its credits, then the closing screen.
 #include "story/Scene.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Episode 1, the house: the agent's office with the key among the flowers and
 // the torch on the desk, the corridor, the lift that gets stuck and falls, the
 // shaft, and the roof, from which only the gliding gadget gets him down alive.

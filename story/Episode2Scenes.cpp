@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Episode 2, the journey: from the agent's house to the costume shop, where
 // three disguises are won without money. The shop and the plan each pass on by
 // their entry guard once the two things that matter there are done.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Episode 3, the mansion: into Heka's house by the one disguise left, a
 // rescue in the street below, the shoelaces, and the talk with Heka, which
 // goes on until all three questions have been asked.

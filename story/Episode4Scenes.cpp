@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Episode 4, the neighbour: under Pentti's window, the capture that runs on
 // below the window scene, the cleaning closet, the chain reaction that frees
 // the agent, the home-made sling, the shot, and the happy ending, which falls

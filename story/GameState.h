@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The state of one play: the language it is told in, the story's 28 flags
 // (only ever set, never cleared), the cover name and the last answer typed at
 // each prompting scene. One per run, never saved.

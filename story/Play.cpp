@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one place that learns how a play ended: the engine ends a play early by
 // unwinding (console/Errors.h) and the unwinding stops here.
 #include "console/Errors.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one scene runner: shows a scene, asks, matches the answer exactly and
 // runs the outcome, for every scene of the story.
 #include "story/Runner.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The scene runner inside the story layer; programs play through playStory
 // (story/Story.h).
 #pragma once

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The story as data. A Scene is one screen: the items it prints, its prompt and
 // the answers it knows, each with alternatives tried in order; an Outcome is
 // what one accepted answer does. One runner (Runner.cpp) plays every scene.

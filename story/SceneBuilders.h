@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one vocabulary in which every scene group writes its scenes: conditions,
 // printed items, where play goes next, outcomes, and the shapes that recur in
 // the story (narration blocks, the usual screen layout, one-shot answers, the

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every scene of the story in every language, indexed by its id. The scenes of
 // all languages are made together on first use and kept for the run.
 #include <array>

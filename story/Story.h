@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The story's entry point: one play from a scene to its end, returning how it
 // ended. Every program and test plays the story through playStory; nothing
 // else catches what ends a play early.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The title screen with its handgun, the briefing with the cover-name prompt,
 // and the background story that the briefing offers.
 #include "story/Scene.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program around the story: its command line, and a run that always gives
 // the display back and reports a run-time error only after that.
 #include <gtest/gtest.h>

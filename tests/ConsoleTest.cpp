@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The text console: glyph drawing, the cursor, the fit rule, wrapping and
 // scrolling, row 25, the screen mode and colours.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The last two screens: the end screen with its death line only after a death
 // and its credits in columns, the closing screen, their two-keystroke waits,
 // and keys typed ahead that carry the play through both to its end.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A few screens of the English game as the player sees them: the briefing with
 // its cover name, a prompt with its doubled question mark, a dialogue in its
 // columns and the end screen after a death, row by row.

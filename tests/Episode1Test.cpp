@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The roads through the first episode: the office with the key among the
 // flowers and the flower-pot picture, the corridor and its hatch, the stuck lift
 // with its hidden skip code, the shaft, both deaths, and the roof with the

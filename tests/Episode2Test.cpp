@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Roads through Episode 2, played on the headless host from the episode's own
 // scenes with the flags preset. In the key scripts "k" answers a key wait and
 // "\n" ends a typed answer.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The roads through the last episode: the window that is washed only with both
 // the brush and the detergent, the capture that runs on below it and scrolls,
 // the closet, the sling that fires only with the autograph, and the happy

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The compiled-in code page 437 font: all 256 glyphs, the three that come from
 // the second console font, and no accidental duplicates.
 #include <gtest/gtest.h>

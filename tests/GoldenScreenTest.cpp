@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two screens with pictures, compared pixel for pixel with golden
 // pictures in tests/golden: the title screen with the handgun and the office
 // after the flowers are watered, with the flower pot. A petal moved by one

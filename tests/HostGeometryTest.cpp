@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window geometry: the 4:3 letterbox, the whole-number pre-scale and the
 // first window size.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Key presses to keystrokes: what each key class gives with each modifier,
 // text input to code page 437, and the state between events (text that
 // belongs to a key already given, Alt+keypad codes).

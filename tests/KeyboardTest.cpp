@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keyboard waits on a console: line editing as it shows on the screen,
 // type-ahead, the 15-key queue and the break key.
 #include <gtest/gtest.h>

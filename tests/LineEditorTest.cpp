@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which answer a typed line gives, and what each key does to the line.
 #include <gtest/gtest.h>
 

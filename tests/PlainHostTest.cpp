@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The plain-text host on real roads through the story: keys from a pipe or a
 // pseudo-terminal, the text it writes compared line by line.
 #include <fcntl.h>

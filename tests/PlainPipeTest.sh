@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The orvokki program with --plain on pipes: a short road that ends with the
 # input, an empty input, a reader that goes away early and a stop signal while
 # the game waits for input all end cleanly, and nothing written is a control

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The plain-text host's decisions without any input or output: which screen
 // text is new at a wait, how it is written, and how input bytes become keys.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How a play ends, as playStory returns it: the player's break, the host's own
 // end (with its reason, and at once), a run-time error with its number and
 // program counter.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The PNG writer, checked against independent readers: zlib inflates what the
 // compressor makes, libpng decodes the files.
 #include <gtest/gtest.h>

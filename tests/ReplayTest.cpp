@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The replay tool's key-script parser, and its runner on small programs that
 // end in ways the story never does.
 #include <gtest/gtest.h>

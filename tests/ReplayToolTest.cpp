@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // orvokki-replay run as a program on real roads through the game: what it
 // prints, the files it writes and how it refuses bad command lines.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whole roads through the story as key scripts ('\n' is Enter, any other
 // character a key press), for tests, benchmarks and tools. Scripts and the
 // page test get them from orvokki-road (tools/road), which prints a road of

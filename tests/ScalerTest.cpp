@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one-pass scaler: its per-column and per-row taps, and whole frames
 // against the picture of a stored whole-number enlargement scaled bilinearly.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading the screen back: every glyph in every colour, cells that are not
 // text, the row forms and the colour count.
 #include <gtest/gtest.h>

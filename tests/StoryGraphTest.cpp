@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Checks over the story's data as a whole: every scene defined and reachable,
 // every option answered, every answer covering every state of its flags, and
 // every printed line within 78 characters.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Plays the story on the headless host from a key script and reads the screen
 // back, for the tests of the story's roads.
 #pragma once

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every language tells the same story: the scenes of each language have the
 // structure of the Finnish ones in every field but their texts, and every text
 // keeps the layout rules (at most 78 columns, the indent of the Finnish line in

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The story map against the story's own tables: every scene a node once,
 // every alternative of every answer on exactly one edge that leads where the
 // runner would go, and no edge to a node that is not there; and the marks of

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The first screens of a play: the title with its handgun drawn around rows of
 // blanks, the briefing with the cover name asked for once, and the background
 // story that the briefing offers and comes back from.

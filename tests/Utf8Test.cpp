@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // UTF-8 read by the standard's rules: whatever is not well-formed is no
 // character, and a message shows outside bytes escaped.
 #include <gtest/gtest.h>

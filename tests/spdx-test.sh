@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Every source file names its licence in its header (tools/spdx.sh --check).
 # First the script itself on a small tree of its own: it must find the files
 # that lack the line and only those, put the line where each kind of file
@@ -15,7 +15,7 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-line='SPDX-License-Identifier: GPL-3.0-or-later'
+line='SPDX-License-Identifier: GPL-2.0-or-later'
 
 mkdir -p "$work/tree/sub" "$work/tree/build-x"
 printf '// %s\n// Has it.\nint a;\n' "$line" >"$work/tree/sub/Has.cpp"

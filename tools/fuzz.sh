@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the libFuzzer targets with clang (with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for the given number of seconds.
 # Usage: tools/fuzz.sh [seconds] [build-dir]; the corpora stay in the build dir.

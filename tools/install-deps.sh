@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian packages that are missing, with apt-get (through sudo
 # when not root): those of tools/debian-packages-play.txt, which building and
 # playing the game need, and, unless --play is given, those of

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what is missing, builds the game and starts it in a window (or, with
 # no display, wherever `orvokki` finds best). Options go to orvokki, e.g.
 # tools/play.sh --fullscreen

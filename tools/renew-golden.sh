@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Renews the golden pictures of tests/golden, which the unit tests compare the
 # title screen and the office with the flower pot with, pixel for pixel. Run
 # it only when a change of those screens is meant, look at the pictures and

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Makes the screenshots of the README: plays the happy road of tests/Roads.h
 # (kHappyEnding, the road the story's tests play) with orvokki-replay, once in
 # each language that a picture shows, saving the screen at every wait; takes

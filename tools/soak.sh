@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A long run of the random player and of the fuzzers, for before a release:
 # several seeds of at least a million random keystrokes each through the whole
 # story on the headless host, then every fuzz target for a longer time.

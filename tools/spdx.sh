@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Every source file of the project names its licence in its header, in one
-# line: SPDX-License-Identifier: GPL-3.0-or-later (see COPYING). This script
+# line: SPDX-License-Identifier: GPL-2.0-or-later (see COPYING). This script
 # adds the line to each source file that lacks it, as the file's first line or
 # after its first line where that must stay first (#!, <?xml, <!DOCTYPE), in
 # the comment form of the file's language; with --check it changes nothing and
@@ -16,7 +16,7 @@
 #
 # Usage: tools/spdx.sh [--check] [TREE]   (TREE defaults to this checkout)
 set -euo pipefail
-readonly id='SPDX-License-Identifier: GPL-3.0-or-later'
+readonly id='SPDX-License-Identifier: GPL-2.0-or-later'
 check=
 if [ "${1:-}" = --check ]; then
   check=yes

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Draws the story's map for the README: orvokki-story-map prints every scene
 # and answer as a Graphviz graph from the scene tables the game plays, and
 # Graphviz's dot lays it out as SVG into doc/story-map.svg. The docs test fails

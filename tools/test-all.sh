@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what is missing, builds everything with warnings as errors and runs
 # every test; then runs the tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and each fuzz target for a short while.

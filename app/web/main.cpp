@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The browser build's entry: the page calls orvokki_play for every play,
 // the first on load and one more for each "play again", and
 // orvokki_set_language to choose the language of the plays that follow.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // orvokki.exe: the game on Windows, in its own window or, with --plain, as
 // lines of text on the console or a pipe. Started from Explorer it has no
 // console to write to: then its messages come in a message box.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the 640 x 350 screen goes on a host's output: a 4:3 area centred with
 // black bars, reached by a whole-number pre-scale (every screen pixel the
 // same number of output pixels) followed by one smooth final scale, so that

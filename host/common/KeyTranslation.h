@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How a host's key presses become Keystrokes. A key press either gives its
 // keystroke at once (Enter, the arrows, Ctrl and Alt combinations ...), leaves
 // its character to the host's text input (so the host's layout, AltGr and

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keys of a PC keyboard by their position, with the PC scan code of each.
 // Hosts name their key events' positions with these; the names are those of
 // the browser's KeyboardEvent.code, so a browser host can look them up as is.

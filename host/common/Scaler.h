@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Draws the screen's colour indices into a host's 32-bit output in one pass:
 // the picture is that of the screen enlarged by the whole-number factors of
 // Geometry.h (every screen pixel an equal block) and then scaled smoothly

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the window remembers between plays: its size, its place on the desktop
 // (where the window system lets a program place its windows) and whether it
 // was full screen, in one small text file of the user's configuration

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A host without a display: the screen stays in memory and keys come from a
 // script. A key is delivered when the program asks for one and the queue is
 // empty, as if typed at that moment; a burst of type-ahead goes into the queue

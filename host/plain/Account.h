@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The plain-text account of a play as a host keeps it: the transcript, the
 // kind of the wait under way, whether keys were given at it, and the pictures
 // drawn since the last wait. Every host that tells the play as text (the plain

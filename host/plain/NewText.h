@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What has newly appeared on the screen since the last wait, as lines of plain
 // text. This is the one decision of the plain-text host, kept free of effects:
 // the screen as the reader last had it, the screen now and where the cursor

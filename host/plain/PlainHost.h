@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The plain-text host: the game as lines of UTF-8 text with no control
 // sequences at all, and the keys from an input stream, for screen readers,
 // braille displays, scripts and pipes. At every wait it writes what has newly

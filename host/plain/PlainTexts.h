@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The plain host's own texts in every language (UTF-8): the request for a key,
 // the frame of a picture's description, and the key-wait lines of the game's
 // screens, by which it knows that a screen asks for a key in its own words.

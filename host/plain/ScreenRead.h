@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The screen as the plain-text account reads it: each row's text, picture
 // cells marked, and where the block cursor of line input stands. Shared by
 // every host that tells the story as text (the plain host, the page's live

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The plain-text account of a play: at every wait, the text new on the screen
 // as UTF-8 lines; a prompt left open so that typing goes on after it; the line
 // the player typed when nobody else has shown it; and, at a key wait whose

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window system's key events in the host's own terms: key positions and
 // held modifiers. Usable without a display.
 #pragma once

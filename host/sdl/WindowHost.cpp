@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window host on SDL. The program's waits block in SDL's event wait; the
 // screen is drawn only when it has changed or the window needs repainting, so
 // a game waiting for a key uses no processor time.

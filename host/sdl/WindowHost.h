@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window host: the game in a desktop window (or full screen), drawn sharp
 // in a 4:3 area, with keys from the window system. The platform library stays
 // behind this header.

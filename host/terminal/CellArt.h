@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What one cell of the game's screen becomes on a character terminal: text
 // cells as their code page 437 character in its colour, the cell of the line
 // input's block cursor (which the host is told) as an inverse cell, and cells that hold

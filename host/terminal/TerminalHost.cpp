@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "host/terminal/TerminalHost.h"
 
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The terminal host: plays the game in a character terminal, over SSH or on a
 // machine without a display. Text shows as text, drawings as block art; keys
 // come from what the terminal sends, Ctrl+\ is the break key, and a hang-up,

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whether the terminal named by TERM can show the game: a known type that can
 // place the cursor. Kept apart because the terminfo header defines macros that
 // clash with ordinary names.

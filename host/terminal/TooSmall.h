@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The request shown while the terminal is smaller than the game's screen,
 // wrapped by words to the terminal's size. The size the game needs comes
 // first, so that even a tiny terminal shows it, or as much of it as fits.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a terminal or a byte stream sends, as keystrokes: the one decoder of the
 // terminal host and the plain host.
 //

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The signals of a play on a terminal or on the standard streams: those that
 // stop it (a termination request, a hang-up, Ctrl+C, Ctrl+\) and those that
 // only wake the wait (a resized terminal, a continued program). A handler

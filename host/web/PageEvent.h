@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the page hands the program: its key events and text input, and the size
 // of the screen's area when it changes, queued on the page as they arrive and
 // taken one at a time. The layout is shared with the page's script

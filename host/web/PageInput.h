@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page's key events and text input turned into keystrokes and the break
 // request. Key presses go through the shared key translation; a character the
 // page got as text input of its own (an input method, a dead key, a pasted or

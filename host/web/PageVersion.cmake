@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Writes the page's service worker (sw.js) from its template, named for this
 # build: the digest of every file it caches. Run by the build after the page's
 # files are in place:

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The browser host: whenever the program waits and the screen has changed
 // since it was last shown, the screen goes to the page's canvas, drawn by the
 // shared scaler at the canvas's own size in device pixels (the whole-number

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The imports the program calls (see WebHost.cpp): each hands over to the page
 // object of page.js. The wait for an event is the one import that suspends.
 mergeInto(LibraryManager.library, {

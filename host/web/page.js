@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page around the program: the canvas that shows the 640 x 350 screen in
 // the largest sharp 4:3 area, one canvas pixel to a device pixel (the program
 // draws it at that size with the shared scaler); the keyboard (key events, and

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // orvokki --plain on Windows: the game as lines of UTF-8 text, as the plain
 // host writes them elsewhere (host/plain/Transcript.h), on the console or
 // into a pipe or a file, and the keys from the console or standard input.

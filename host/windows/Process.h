@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a Windows program needs from the system around it: its command line in
 // UTF-8, standard output without newline translation, and somewhere to tell
 // the player about an error (the console it was started from, or a message

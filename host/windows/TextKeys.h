@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keys of text read from a pipe or the Windows console: a line end (CR,
 // LF or both) is Enter, Backspace, Tab and Esc are themselves, everything else
 // is typed as its code page 437 character. A character whose bytes are split

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window host on Win32. The program's waits sleep in GetMessage and wake
 // only for a message; the screen is drawn when it has changed or Windows asks
 // for a repaint, so a game waiting for a key uses no processor time.

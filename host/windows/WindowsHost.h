@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Windows window host: the game in a Win32 window (or borderless full
 // screen), drawn sharp in a 4:3 area with black bars, keys as the player's own
 // layout types them. The Windows headers stay behind this file.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which key of the keyboard a Windows key message is about: the position, from
 // the message's scan code and extended-key flag, with the virtual key deciding
 // the few scan codes Windows gives two keys (Pause and Num Lock, Ctrl+Break).

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A block of narration: exactly N lines, each with its own indent. A table
 // that gives a block more or fewer lines than its text struct says does not
 // build.

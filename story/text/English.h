@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The story's English texts, one table per scene group (story/text/English*.cpp).
 #pragma once
 

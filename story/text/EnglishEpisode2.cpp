@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Episode2: the English texts.
 #include "console/Cp437.h"
 #include "story/text/English.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The texts of Episode 2, the journey: one member per text, nested by scene; every
 // language's table gives each of them (story/text/<Language>Episode2.cpp).
 #pragma once

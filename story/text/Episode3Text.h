@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The texts of Episode 3, the mansion: one member per text, nested by scene; every
 // language's table gives each of them (story/text/<Language>Episode3.cpp).
 #pragma once

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The story's Finnish texts, one table per scene group (story/text/Finnish*.cpp).
 #pragma once
 

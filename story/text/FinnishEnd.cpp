@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Finnish texts of the end screen and the closing screen.
 #include "console/Cp437.h"
 #include "story/text/Finnish.h"

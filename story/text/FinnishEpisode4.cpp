@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Finnish texts of Episode 4, the neighbour.
 #include "console/Cp437.h"
 #include "story/text/Finnish.h"

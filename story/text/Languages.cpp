@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The story's table of every language.
 #include "story/text/English.h"
 #include "story/text/Finnish.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every text of the story in one language: one struct per scene group, one
 // member per text. The scenes are written once (story/*Scenes.cpp) over these
 // members; each language gives its own table of them.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reads the text a screenshot of the game's window shows: finds the 640 x 350
 // screen in the window's 4:3 area, takes the colour nearest to the middle of
 // every screen pixel and prints the 25 text rows as UTF-8 (trailing blanks

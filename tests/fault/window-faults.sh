@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Faults a window can meet (on an X server of its own with a 1920x1080 screen): the
 # window closed through the window manager and destroyed by another client, at
 # a key wait and at a prompt; and floods of 10,000 keys, typed while the game

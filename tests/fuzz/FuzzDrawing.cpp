@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The drawing operations with arbitrary arguments: points far off the screen,
 // huge and negative radii, fills on busy screens up to the seed-store overflow
 // and its error 201. Every fill is checked against the region it must reach.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The key decoder of the terminal and plain hosts fed arbitrary bytes, in
 // pieces cut anywhere: the keys never depend on where the pieces were cut,
 // no byte gives more than one key, the work stays within two looks a byte,

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Line input and the console fed from an arbitrary key stream, with printing,
 // cursor moves and type-ahead bursts mixed in.
 #include <cstdlib>

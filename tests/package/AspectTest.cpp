@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The screen pictures scaled to the display's 4:3 shape by area.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The icon drawn from the title picture: the crop, the shape at every size of
 // the icon theme, and the PNG and the Windows .ico file it is written as.
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Debian package as a player gets it: built with CPack from the build
 # directory and its control data and dependencies checked, then installed with
 # apt-get as a player installs it (as root, or through sudo that asks no

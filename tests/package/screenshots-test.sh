@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The README's screenshots must be what tools/screenshots.sh makes from the game
 # as it is now: a change of the story or the screen that leaves them stale fails
 # here. The pictures are compared pixel by pixel, not byte by byte.

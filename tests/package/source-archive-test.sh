@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The source archive as someone gets it: made by CPack from the build
 # directory, holding every file git has of the tree and nothing of a build,
 # then unpacked into an empty folder and built and unit-tested there by the

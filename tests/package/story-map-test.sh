@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The README's story map must show the story as it is now: the map is drawn
 # again with tools/story-map.sh and compared with doc/story-map.svg in what it
 # says (every node and edge, their names and every word of their labels, in

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the terminal shows for each kind of cell: text as its character in its
 // colour, the block cursor as an inverse cell, and drawings as quadrant block
 // art in two colours.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What terminals send for keys, as keystrokes: the sequences of real
 // terminals for the keys without a character (one keystroke with character 0
 // each, nothing of them typed), Alt as a leading Esc, a lone Esc told apart

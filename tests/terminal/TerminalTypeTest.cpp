@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which terminfo entry draws the game in exact colours: the direct colour
 // entry of TERM's family where COLORTERM says the terminal takes 24-bit
 // colour, read from the installed terminfo database.

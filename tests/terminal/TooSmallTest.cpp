@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The request to enlarge a terminal that is too small for the game: wrapped by
 // words to any size, with the size the game needs first.
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Types at the cover-name prompt in real terminal emulators (xterm,
 # rxvt-unicode, st, mlterm) under Xvfb, keys pressed as a player presses them,
 # for the terminal host and the plain host: every key without a character

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Plays `orvokki --terminal` in an 80 x 25 window of a private tmux server:
 # sends keys, reads the pane back and checks the screens, the Finnish letters,
 # the block art of the pictures, the editing keys, the break key, the signals,

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Prints the 80 x 25 screen that a terminal host's output leaves, rows as
 text: the output as `script` records it, read with the few controls the game
 writes for an xterm-like TERM (cursor address, backspace, clear; colours and

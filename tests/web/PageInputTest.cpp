@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page's events as keystrokes: what a browser sends for a key press, and
 // text input that comes without one.
 #include <gtest/gtest.h>

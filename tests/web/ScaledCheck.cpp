@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Compares a picture of the page's canvas (its own pixels or a screenshot of
 // it in device pixels) with the shared scaler's picture of the same screen at
 // the same size: every pixel must be the scaler's. The screen is the one the

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A small client of Firefox's own remote protocol (Marionette): Debian has no
 // WebDriver server for Firefox, and this is all the page test needs of one.
 // Messages are "LENGTH:JSON", a command [0, id, name, parameters], its answer

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the page test's parts share: the checks' reporting, a web server for
 // the page, the story's roads, and the judges of what a browser shows.
 import { spawn, execFileSync } from 'node:child_process';

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Plays the browser build and checks what it shows: the canvas holds, pixel
 // for pixel, the shared scaler's picture of the screen the story shows for the
 // same keys, drawn at the canvas's size in device pixels, and the display

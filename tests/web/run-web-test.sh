@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the browser page, then plays it in headless Chromium, headless Firefox
 # and a WebKitGTK window, and judges what they show with the shared scaler's
 # own pictures and the screenshot check (page-test.mjs). Firefox and WebKit

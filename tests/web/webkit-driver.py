@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 """A WebKitGTK window that the page test drives, one JSON command a line on
 standard input, one JSON answer a line on standard output:
 

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A WebKitGTK window (webkit-driver.py) under the X server of DISPLAY, its
 // keys pressed through the X server (xdotool) and its pixels read back from
 // the window (ImageMagick's import), as the display shows them.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading a PNG file as 8-bit RGB, for the test tools that judge screenshots
 // (the window's and the page's). Reading is the tests' business only; the game
 // and its tools only ever write pictures, through tools/png.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // window-pointer-check: says whether the X server shows the pointer, as the
 // picture of the pointer where it stands now: "shown" when the picture has a
 // pixel that is not fully transparent, "hidden" when it has none. Exit status

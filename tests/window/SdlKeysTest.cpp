@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window system's key events as the window host receives them, built by
 // hand (no display needed), and the keystrokes they give.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Checks a screenshot of the game's window against the screen the story shows
 // for the same keys on the headless host: the screen must fill the largest
 // centred 4:3 area with black bars around it, every screen pixel must show its

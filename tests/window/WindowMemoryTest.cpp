@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window's memory between plays: the file's form, where it lives, and
 // files that are missing, damaged or cannot be read or written.
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Runs a command on an X server of its own. Xvfb picks a free display number
 # itself (-displayfd), so that tests started side by side never race for one.
 # Usage: in-xvfb.sh WIDTHxHEIGHTxDEPTH COMMAND [ARGUMENT...]

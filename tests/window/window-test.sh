@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Plays the game in a window on an X server of its own (with a
 # 1920x1080 screen) under a window manager: types keys with xdotool, with ä and
 # ö through a Finnish layout, takes screenshots of the window and checks each

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Sourced by the tests that play in a window under Xvfb: a window manager (so
 # that Alt+F4 and focus behave as on a desktop), finding the game's window by
 # its title, giving it the focus, and comparing its screenshots with the

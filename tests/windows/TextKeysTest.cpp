@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keys of text from a pipe or the Windows console: line ends of every
 // kind as one Enter, the editing keys, and characters of several bytes that a
 // read may cut in two.

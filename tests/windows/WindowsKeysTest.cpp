@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Windows key messages' scan codes as key positions: every key the PC
 // keyboard has, the grey keys apart from the keypad's by the extended flag,
 // and the keys Windows names by their virtual key alone.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the Windows programs and their ZIP with the MinGW-w64 cross compiler (in a build
 # folder of its own, so the test always plays the sources it is run for) and
 # runs windows-test.sh under Wine on a private X server.

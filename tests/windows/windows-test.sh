@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Windows build under Wine, on an X server (run inside xvfb-run with a
 # 1920x1080 screen started with -noreset, so that the keyboard layout set here
 # stays) with no window manager: Wine then places and sizes its windows

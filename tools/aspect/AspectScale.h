@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A picture of the 640 x 350 screen shown in the shape it has on a display:
 // the screen fills a 4:3 area, so its pixels are about 1.37 times as tall as
 // wide. Scaling is by area: every output pixel is the average of the screen

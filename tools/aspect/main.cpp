@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // orvokki-aspect: scales a picture of the screen (as orvokki-replay --png
 // saves it) to the 4:3 shape it has on a display, WIDTH pixels wide (1280 if
 // not given).

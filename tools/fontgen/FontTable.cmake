@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Turns Debian's 8 x 14 console fonts into the compiled-in glyph table.
 # The code page 865 font is code page 437 apart from three glyphs, which come
 # from the code page 850 font.

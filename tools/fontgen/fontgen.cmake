@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-License-Identifier: GPL-2.0-or-later
 # cmake -DBASE=cp865.psf.gz -DPATCH=cp850.psf.gz -DOUT=FontData.cpp -DWORK=dir -P fontgen.cmake
 #
 # Reads two PSF1 fonts of 256 glyphs, 14 rows each, and writes the glyph table

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The icon as a Windows .ico file, for the program's resources: each size as
 // a 32-bit bitmap with its alpha, the 256-pixel one as PNG (as Windows keeps
 // its large icons).

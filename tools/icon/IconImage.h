@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's icon: the title picture's handgun on a rounded black square, the
 // colours of the game's own screen, at any size. The picture is cropped to its
 // ink, corrected for the screen's tall pixels and scaled down with its strokes

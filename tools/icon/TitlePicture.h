@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The handgun of the title screen as a mask of ink pixels, taken from the
 // title screen itself as the story draws it, so that the icon is always the
 // game's own picture.

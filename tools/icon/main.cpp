@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // orvokki-icon: writes the game's icon at the given sizes into a directory laid
 // out as an icon theme, DIR/NxN/apps/orvokki.png, or with --ico into one
 // Windows icon file. Run by the build.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The zlib stream of a PNG's image data: one deflate block with the fixed
 // Huffman codes, its matches found by a hash chain over the last 32 KiB. A
 // screen of flat colours shrinks to a few kilobytes this way without the

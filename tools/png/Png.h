@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writing pictures as PNG files, for every tool that saves one (the replay
 // tool's screens, the icon, the screenshots in the 4:3 shape) and on every
 // platform the game is built for. It needs nothing but the standard library:

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Plays many roads through the whole story on a host that types a seeded
 // random mix of keys, checks the story's invariants after every wait, and
 // records which scenes and outcomes were reached.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // orvokki-random-player [--seed N] [--keys N] [--keys-per-play N]
 // Plays random roads through the story and exits 0 only when every invariant
 // held and every scene and outcome of the story was reached.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Key scripts: a text that says which keys a player presses, turned into the
 // events of the headless host. Every UTF-8 character is one key press with its
 // code page 437 code, a newline is Enter, and braced names stand for the keys

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The screen as a PNG picture: 640 x 350 pixels, each an index into the
 // 16-colour palette.
 #pragma once

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Running one replay: the script into the headless host, the program played
 // until it ends or waits with no keys left, then the report.
 #include "tools/replay/Replay.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The replay tool: plays the story on the headless host from a key script and
 // reports what the screen shows, as text, colours, pixel counts and PNG
 // pictures. Argument parsing and running are separate so that each can be

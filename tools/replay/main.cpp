@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // orvokki-replay: plays the game from a key script on the headless host and
 // reports what the screen shows. See Replay.h.
 #include <cstdio>

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // orvokki-road: prints a whole road of tests/Roads.h by its name, exactly as
 // the C++ tests play it, as a key script for orvokki-replay --keys-file. The
 // scripts and the page test read the roads through it, so the roads are

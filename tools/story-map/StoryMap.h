@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The story as a Graphviz graph, written from the very scene tables the
 // runner plays: one node per scene, one edge per outcome of an answer, per
 // continuation, per entry guard and per move on after a key, with the marks a

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-2.0-or-later
 // orvokki-story-map: prints the story as a Graphviz graph, from the scene
 // tables the game plays (see StoryMap.h). tools/story-map.sh draws it.
 #include <cstdio>
