@@ -9,8 +9,8 @@ namespace orvokki {
 
 inline constexpr std::string_view kVersionNotice =
     "Copyright 2026 R&V-SOFTWARE\n"
-    "Licence: GPL-3.0-or-later, the GNU General Public License, version 3 or any\n"
-    "later version <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+    "Licence: GPL-2.0-or-later, the GNU General Public License, version 2 or any\n"
+    "later version <https://www.gnu.org/licenses/old-licenses/gpl-2.0.html>.\n"
     "This is free software: you may share and change it under that licence.\n"
     "It comes with no warranty, as far as the law allows.\n";
 

@@ -319,11 +319,29 @@ ok "appstreamcli validate passes the metadata ($(grep -c '^I: ' "$out/appstream.
 copyright=$prefix/usr/share/doc/orvokki/copyright
 head -1 "$copyright" | grep -qF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "the copyright file is not machine-readable"
-grep -qxF 'License: GPL-3+' "$copyright" && grep -qF '/usr/share/common-licenses/GPL-3' "$copyright" ||
-  fail "the copyright file does not give GPL-3+ and the system's copy of it"
+grep -qxF 'License: GPL-2+' "$copyright" && grep -qF '/usr/share/common-licenses/GPL-2' "$copyright" ||
+  fail "the copyright file does not give GPL-2+ and the system's copy of it"
+# The glyphs come from console-data under version 2 alone: a stanza of their
+# own names them, their authors and their licence.
+glyphs=$(awk '/^Files: / { on = /FontData/ } on' "$copyright")
+for want in 'cp865-8x14' 'cp850-8x14' 'console-data' 'H. Peter Anvin' 'kbd'; do
+  grep -qF -- "$want" <<<"$glyphs" || fail "the copyright file's glyph stanza does not name '$want': $glyphs"
+done
+grep -qxF 'License: GPL-2' <<<"$glyphs" || fail "the copyright file's glyph stanza is not License: GPL-2"
+grep -qxF 'License: GPL-2' "$copyright" && [ "$(grep -c '^License: GPL-2$' "$copyright")" -eq 2 ] ||
+  fail "the copyright file does not give the text of GPL-2 in a stanza of its own"
+! grep -q 'GPL-3' "$copyright" || fail "the copyright file still names GPL-3"
 zcat "$prefix/usr/share/doc/orvokki/changelog.gz" | head -1 | grep -qF "orvokki ($version)" ||
   fail "the changelog does not begin with version $version"
-ok "the copyright file and the changelog"
+zcat "$prefix/usr/share/doc/orvokki/changelog.gz" | grep -qF 'GPL-2.0-or-later' ||
+  fail "the changelog does not name the licence GPL-2.0-or-later"
+grep -qF '<project_license>GPL-2.0-or-later</project_license>' "$metainfo" ||
+  fail "the metadata does not give the licence GPL-2.0-or-later"
+for page in man6/orvokki.6 man1/orvokki-replay.1; do
+  zcat "$prefix/usr/share/man/$page.gz" | grep -qF 'GPL\-2.0\-or\-later' ||
+    fail "the manual page $page does not give the licence GPL-2.0-or-later"
+done
+ok "the copyright file with the glyphs' stanza, the changelog, the metadata and the manuals: GPL-2.0-or-later"
 for line in 'Exec=orvokki' 'Icon=orvokki' 'Terminal=false' 'Categories=Game;AdventureGame;'; do
   grep -qxF "$line" "$desktop" || fail "the desktop entry lacks '$line'"
 done
@@ -357,7 +375,7 @@ for bin in orvokki orvokki-replay; do
   got=$(run "$prefix/usr/games/$bin" --version) || fail "$bin --version failed"
   [ "$(head -1 <<<"$got")" = "$bin $version" ] ||
     fail "$bin --version says '$(head -1 <<<"$got")', the package is $version"
-  grep -qF 'GPL-3.0-or-later' <<<"$got" || fail "$bin --version does not name the licence: $got"
+  grep -qF 'GPL-2.0-or-later' <<<"$got" || fail "$bin --version does not name the licence: $got"
 done
 help=$(run "$prefix/usr/games/orvokki" --help) || fail "orvokki --help failed"
 for want in 'Alt+Enter' 'Ctrl+Break' 'Ctrl+Scroll Lock' 'closing the window' 'Ctrl+\' \

@@ -50,9 +50,19 @@ contents=$(cd "$out/unzipped" && find . -type f | sort | tr '\n' ' ')
   fail "the ZIP holds $contents"
 grep -q 'SUOMEKSI' "$out/unzipped/$folder/README.txt" && grep -q 'IN ENGLISH' "$out/unzipped/$folder/README.txt" ||
   fail "the ZIP's README is not in Finnish and English"
+# The licence: the project's notice, where the source archive is, and the
+# full text of the GNU General Public License, version 2.
+licence=$out/unzipped/$folder/COPYING.txt
+tr -d '\r' <"$licence" >"$out/COPYING.txt"
+grep -qF 'GPL-2.0-or-later' "$out/COPYING.txt" || fail "the ZIP's COPYING.txt does not name GPL-2.0-or-later"
+grep -qF "${folder%-windows-x86_64}.tar.gz" "$out/COPYING.txt" ||
+  fail "the ZIP's COPYING.txt does not name the source archive ${folder%-windows-x86_64}.tar.gz"
+gpl2_lines=$(wc -l </usr/share/common-licenses/GPL-2)
+tail -n "$gpl2_lines" "$out/COPYING.txt" | cmp -s - /usr/share/common-licenses/GPL-2 ||
+  fail "the ZIP's COPYING.txt does not end with the full text of the GPL, version 2"
 version=$(cd "$out/unzipped/$folder" && wine ./orvokki.exe --version 2>&1 | head -1 | tr -d '\r')
 [[ $version == "orvokki "[0-9]* ]] || fail "the unzipped orvokki.exe --version says: $version"
-echo "ok: the ZIP holds orvokki.exe, README.txt and COPYING.txt; unzipped alone it runs: $version"
+echo "ok: the ZIP holds orvokki.exe, README.txt and COPYING.txt (the notice, the source archive, the GPL-2 text); unzipped alone it runs: $version"
 
 # --- The statically linked programs import Windows' own DLLs only.
 for program in "$exe" "$replay_exe" "$out/unzipped/$folder/orvokki.exe"; do

@@ -114,7 +114,10 @@ class RandomHost : public Host, public StoryObserver {
     if (kind < 70) {
       text.push_back(static_cast<char>('1' + pick(0, 3)));
     } else if (kind < 75) {
-      text = std::string(static_cast<std::size_t>(pick(0, 3)), ' ') + std::to_string(pick(0, 5));
+      // One draw a statement: the operands of + are evaluated in an order
+      // the compiler chooses, and a seed must play alike in every build.
+      const int blanks = pick(0, 3);
+      text = std::string(static_cast<std::size_t>(blanks), ' ') + std::to_string(pick(0, 5));
       if (chance(1, 2)) text += chance(1, 2) ? ",9" : " ";
     } else if (kind < 78) {
       text.assign(1, '"').append(std::to_string(pick(1, 4))).push_back('"');
