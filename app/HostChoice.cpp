@@ -7,8 +7,8 @@
 #include "host/plain/PlainHost.h"
 #include "host/sdl/WindowHost.h"
 #include "host/terminal/TerminalHost.h"
-#include "tools/icon/IconImage.h"
-#include "tools/icon/TitlePicture.h"
+#include "story/IconImage.h"
+#include "story/TitlePicture.h"
 
 namespace orvokki::app {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "app/LanguageChoice.h"
+#include "app/common/LanguageChoice.h"
 
 namespace orvokki::app {
 

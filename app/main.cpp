@@ -14,7 +14,7 @@
 #include "app/HostChoice.h"
 #include "app/Options.h"
 #include "app/Play.h"
-#include "app/VersionNotice.h"
+#include "app/common/VersionNotice.h"
 
 namespace {
 

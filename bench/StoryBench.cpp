@@ -3,20 +3,25 @@
 // to the closing screen.
 #include <benchmark/benchmark.h>
 
-#include "tests/Roads.h"
-#include "tests/StoryHarness.h"
+#include "console/Console.h"
+#include "host/headless/HeadlessHost.h"
+#include "story/Story.h"
+#include "tools/road/Roads.h"
 
 namespace orvokki {
 namespace {
 
 void playRoad(benchmark::State& state, std::string_view road) {
   for (auto _ : state) {
-    testing::Play play(road);
-    if (play.run() != testing::End::finished) {
+    // The roads are ASCII: each byte is one key press.
+    HeadlessHost host;
+    host.addKeys(road);
+    Console console(host);
+    if (playStory(console).kind != PlayEnd::Kind::finished) {
       state.SkipWithError("the road did not reach the end of the story");
       break;
     }
-    benchmark::DoNotOptimize(play.console.screen().pixels.data());
+    benchmark::DoNotOptimize(console.screen().pixels.data());
   }
 }
 

@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$here/build"}
 keys=$(mktemp)
 trap 'rm -f "$keys"' EXIT
-# The road the story's tests play (kHappyEnding of tests/Roads.h).
+# The road the story's tests play (kHappyEnding of tools/road/Roads.h).
 "$build/tools/road/orvokki-road" kHappyEnding >"$keys"
 "$build/tools/replay/orvokki-replay" --keys-file "$keys" | grep -q '^end: finished' ||
   { echo "the road did not reach the end" >&2; exit 1; }

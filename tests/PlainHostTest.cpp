@@ -25,8 +25,8 @@
 #include "host/plain/PlainHost.h"
 #include "pictures/Pictures.h"
 #include "story/Story.h"
-#include "tests/Roads.h"
 #include "tests/StoryHarness.h"
+#include "tools/road/Roads.h"
 
 namespace orvokki {
 namespace {

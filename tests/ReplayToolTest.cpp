@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "console/Language.h"
-#include "tests/Roads.h"
+#include "tools/road/Roads.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "console/Cp437.h"
 #include "story/Scene.h"
-#include "tests/Roads.h"
 #include "tests/StoryHarness.h"
+#include "tools/road/Roads.h"
 
 namespace orvokki {
 namespace {

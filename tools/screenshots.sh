@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Makes the screenshots of the README: plays the happy road of tests/Roads.h
+# Makes the screenshots of the README: plays the happy road of tools/road/Roads.h
 # (kHappyEnding, the road the story's tests play) with orvokki-replay, once in
 # each language that a picture shows, saving the screen at every wait; takes
 # the screen at the first key wait of each scene wanted and scales it to the

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "app/VersionNotice.h"
+#include "app/common/VersionNotice.h"
 #include "console/Console.h"
 #include "console/Errors.h"
 #include "host/windows/ConsolePlainHost.h"

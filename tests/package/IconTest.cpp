@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "story/IconImage.h"
+#include "story/TitlePicture.h"
 #include "tools/icon/IcoFile.h"
-#include "tools/icon/IconImage.h"
-#include "tools/icon/TitlePicture.h"
 
 namespace orvokki::icon {
 namespace {

@@ -114,7 +114,7 @@ export function setTools(t) {
   tools = t;
 }
 
-// A whole road of the story's tests (tests/Roads.h, printed by orvokki-road).
+// A whole road of the story's tests (tools/road/Roads.h, printed by orvokki-road).
 export function road(name) {
   return execFileSync(tools.road, [name], { encoding: 'utf8' });
 }

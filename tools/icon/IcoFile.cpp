@@ -90,4 +90,12 @@ std::vector<std::uint8_t> icoFile(const std::vector<RgbaImage>& images, std::str
   return out;
 }
 
+bool writePng(const RgbaImage& image, const std::string& path, std::string& error) {
+  return png::write(png::Image{.width = image.size,
+                               .height = image.size,
+                               .format = png::PixelFormat::rgba8,
+                               .pixels = image.rgba},
+                    path, error);
+}
+
 }  // namespace orvokki::icon

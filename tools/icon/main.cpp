@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "story/IconImage.h"
+#include "story/TitlePicture.h"
 #include "tools/icon/IcoFile.h"
-#include "tools/icon/IconImage.h"
-#include "tools/icon/TitlePicture.h"
 
 int main(int argc, char** argv) {
   const bool ico = argc > 1 && std::string_view(argv[1]) == "--ico";

@@ -2,7 +2,7 @@
 // The command line of the replay tool.
 #include <charconv>
 
-#include "app/LanguageChoice.h"
+#include "app/common/LanguageChoice.h"
 #include "console/Screen.h"
 #include "tools/replay/Replay.h"
 

@@ -12,7 +12,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/VersionNotice.h"
+#include "app/common/VersionNotice.h"
 #include "console/ScreenReader.h"
 #include "host/headless/HeadlessHost.h"
 #include "story/Story.h"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// orvokki-road: prints a whole road of tests/Roads.h by its name, exactly as
+// orvokki-road: prints a whole road of tools/road/Roads.h by its name, exactly as
 // the C++ tests play it, as a key script for orvokki-replay --keys-file. The
 // scripts and the page test read the roads through it, so the roads are
 // written and read in one place. Without a name it lists the names.
 #include <cstdio>
 #include <string_view>
 
-#include "tests/Roads.h"
+#include "tools/road/Roads.h"
 
 int main(int argc, char** argv) {
   if (argc > 2) {

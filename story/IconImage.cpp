@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tools/icon/IconImage.h"
+#include "story/IconImage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "console/Palette.h"
-#include "tools/png/Png.h"
 
 namespace orvokki::icon {
 
@@ -118,14 +117,6 @@ RgbaImage renderIcon(const InkMask& picture, int sizePx) {
     }
   }
   return image;
-}
-
-bool writePng(const RgbaImage& image, const std::string& path, std::string& error) {
-  return png::write(png::Image{.width = image.size,
-                               .height = image.size,
-                               .format = png::PixelFormat::rgba8,
-                               .pixels = image.rgba},
-                    path, error);
 }
 
 }  // namespace orvokki::icon

@@ -6,10 +6,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
-#include "tools/icon/TitlePicture.h"
+#include "story/TitlePicture.h"
 
 namespace orvokki::icon {
 
@@ -31,9 +30,5 @@ struct RgbaImage {
 
 // The icon of `sizePx` x `sizePx` pixels (at least 8).
 RgbaImage renderIcon(const InkMask& picture, int sizePx);
-
-// Writes the image as a PNG file, created or replaced. Returns false, with the
-// reason in `error`, when it cannot be written.
-bool writePng(const RgbaImage& image, const std::string& path, std::string& error);
 
 }  // namespace orvokki::icon

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tools/icon/TitlePicture.h"
+#include "story/TitlePicture.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "console/Console.h"
-#include "host/headless/HeadlessHost.h"
+#include "console/Host.h"
 #include "story/Story.h"
 
 namespace orvokki::icon {
@@ -17,6 +17,28 @@ constexpr std::uint8_t kPictureColour = 6;
 // below it, and its colour is also that of the title line on row 1.
 constexpr int kFirstPictureRow = 14;
 
+// Keeps the screen of the play's first wait, the title's, and ends the play
+// there.
+class TitleCapture : public Host {
+ public:
+  void poll(KeyboardInput& input) override { (void)input; }
+  void waitReached(const WaitInfo& info, const Screen& screen) override {
+    if (info.number == 1) {
+      title = screen;
+      reached = true;
+    }
+  }
+  void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override {
+    (void)screen;
+    (void)cursor;
+    input.endPlay(HostEnd::endOfInput);
+  }
+  void restore() override {}
+
+  Screen title{};
+  bool reached = false;
+};
+
 }  // namespace
 
 int InkMask::inkCount() const {
@@ -24,19 +46,11 @@ int InkMask::inkCount() const {
 }
 
 InkMask titlePicture() {
-  HeadlessHost host;
-  Screen title{};
-  bool reached = false;
-  host.onWait = [&](const WaitInfo& info, const Screen& screen) {
-    if (info.number == 1) {
-      title = screen;
-      reached = true;
-    }
-  };
+  TitleCapture host;
   Console console(host);
-  // The script is empty: the play stops at the title screen's key wait.
   const PlayEnd end = playStory(console);
-  if (!reached || end.kind != PlayEnd::Kind::endedByHost) {
+  const Screen& title = host.title;
+  if (!host.reached || end.kind != PlayEnd::Kind::endedByHost) {
     throw std::runtime_error("the story did not stop at its title screen");
   }
 
