@@ -25,6 +25,7 @@ import {
   check, eventually, expectScaled, expectShown, failed, findOnPath, replayEnd, road, serve, setTools,
   sleep, until, work,
 } from './harness.mjs';
+import { languageCodes } from './sources.mjs';
 import { WebKit } from './webkit.mjs';
 
 const [webDir, replay, roadBinary, shotCheck, scaledCheck, game] = process.argv.slice(2);
@@ -738,7 +739,7 @@ async function checkLanguages(browserOptions, url) {
     const page = await context.newPage();
     await page.goto(url);
     await settle(page);
-    const known = ['fi', 'en'].filter(gameKnows);
+    const known = languageCodes().filter(gameKnows);
     const offered = await page.evaluate(() => ({
       codes: [...document.querySelectorAll('#languages button')].map((b) => b.dataset.language),
       shown: !document.getElementById('languages').hidden,

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Where the screen's 4:3 area lies in a box, in device pixels: pure
+// arithmetic of sizes, with no page of its own, so that it is tested by itself
+// (tests/web/fit.test.mjs). The area's sides fall on a grid of whole CSS
+// pixels, because the browser places and sizes a canvas in whole CSS pixels:
+// one of half a pixel (as centring in a box of odd size would give) is drawn
+// half a pixel over or one pixel narrower, and the browser would resample it.
+var orvokkiFit = (function () {
+  'use strict';
+
+  // A grid for the 4:3 area: the fewest device pixels that make a whole
+  // number of CSS pixels (1 at a ratio of 1, 2 at 2, 3 at 1.5, 5 at 1.25), or
+  // single device pixels where no small step does (0 then).
+  function exactStep(ratio) {
+    for (var step = 1; step <= 12; ++step) {
+      var css = step / ratio;
+      if (Math.abs(css - Math.round(css)) < 0.001) return step;
+    }
+    return 0;
+  }
+
+  function gridStep(ratio) {
+    return exactStep(ratio) || 1;
+  }
+
+  // The largest 4:3 area on that grid in the box (CSS pixels), in device
+  // pixels: centred across, and down too when `atTop` is false; null where
+  // the box holds no cell.
+  function fitArea(left, top, right, bottom, ratio, step, atTop) {
+    var cellsLeft = Math.ceil((left * ratio) / step - 0.001);
+    var cellsTop = Math.ceil((top * ratio) / step - 0.001);
+    var across = Math.floor((right * ratio) / step + 0.001) - cellsLeft;
+    var down = Math.floor((bottom * ratio) / step + 0.001) - cellsTop;
+    if (across <= 0 || down <= 0) return null;
+    var across43, down43;
+    if (step >= 3) {
+      // Cells of three device pixels or more would leave the rounded side too
+      // far from 4:3: the area is whole groups of 4 x 3 cells.
+      var groups = Math.min(Math.floor(across / 4), Math.floor(down / 3));
+      across43 = groups * 4;
+      down43 = groups * 3;
+    } else if (across * 3 > down * 4) {
+      down43 = down;
+      across43 = Math.round((down * 4) / 3);
+    } else {
+      across43 = across;
+      down43 = Math.round((across * 3) / 4);
+    }
+    return {
+      width: across43 * step,
+      height: down43 * step,
+      left: (cellsLeft + Math.floor((across - across43) / 2)) * step,
+      top: (cellsTop + (atTop ? 0 : Math.floor((down - down43) / 2))) * step,
+    };
+  }
+
+  return { exactStep: exactStep, gridStep: gridStep, fitArea: fitArea };
+})();
