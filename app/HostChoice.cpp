@@ -54,7 +54,7 @@ std::unique_ptr<Host> openHost(HostKind kind, const Options& options, std::strin
                                           .memoryFile = windowMemoryPath()},
                             whyNot);
     case HostKind::terminal:
-      return makeTerminalHost(whyNot, options.language);
+      return terminal::makeTerminalHost(whyNot, options.language);
     case HostKind::plain:
       return makePlainHost(options.language);
     case HostKind::automatic:

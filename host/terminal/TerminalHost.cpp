@@ -25,8 +25,8 @@
 
 #include "console/Cp437.h"
 #include "console/Errors.h"
-#include "console/Palette.h"
 #include "host/terminal/CellArt.h"
+#include "host/terminal/Renderer.h"
 #include "host/terminal/TerminalType.h"
 #include "host/terminal/TooSmall.h"
 #include "host/tty/KeyDecoder.h"
@@ -36,11 +36,9 @@
 #include <curses.h>
 #include <term.h>
 
-namespace orvokki {
+namespace orvokki::terminal {
 
 namespace {
-
-using terminal::TerminalCell;
 
 // Keys the terminal has sent that the queue has no room for yet wait here, as
 // they would in the terminal's own buffer: a pasted or quickly sent line
@@ -52,10 +50,6 @@ constexpr std::size_t kTypedLimit = 4096;
 // the top left, and a terminal that says it is larger than this (32,768 and
 // more columns happen) gains nothing from being taken at its word.
 constexpr int kLargestSide = 1000;
-
-// The palette's order of colours in the terminal's 16 (which put red first).
-constexpr std::array<short, 16> kTerminalColour = {0, 4,  2,  6,  1, 5,  3,  7,
-                                                   8, 12, 10, 14, 9, 13, 11, 15};
 
 // Terminal output needs a character set that holds the Finnish letters and the
 // block art. An unset locale ("C") is taken as UTF-8, as every terminal of
@@ -119,24 +113,7 @@ class TerminalHost : public Host {
   Ending ending() const override { return {endingSignal_, {}}; }
 
  private:
-  enum class ColourMode { direct, sixteen, eight, none };
-
-  // The attributes of what is written next. -1 for a colour the terminal's
-  // own default has (after sgr0), or that is not known.
-  struct Pen {
-    int foreground = -1;
-    int background = -1;
-    bool bold = false;
-    bool reverse = false;
-    friend bool operator==(const Pen&, const Pen&) = default;
-  };
-
-  void setUpColours();
-  Pen penOf(const TerminalCell& cell) const;
-  void usePen(Pen pen, bool blank);
-  void moveTo(int row, int column);
-  void put(int row, int column, const TerminalCell& cell);
-  void clearAll();
+  void setUpOutput();
   // A capability's string, its padding taken out as the terminal wants it.
   void emit(const char* s);
   void flushOut();
@@ -149,7 +126,6 @@ class TerminalHost : public Host {
   void passTyped(KeyboardInput& input);
   void fitToTerminal();
   void show(const Screen& screen, const TextCursor& cursor);
-  void showTooSmall();
 
   std::string type_;
   bool entered_ = false;
@@ -163,35 +139,18 @@ class TerminalHost : public Host {
   std::array<struct sigaction, kFatalSignals.size()> savedFatal_{};
   bool fatalInstalled_ = false;
 
-  // The terminal's capabilities.
-  const char* cup_ = nullptr;
-  const char* cub1_ = nullptr;
+  // How the terminal is told things, and what it shows.
+  TerminalOutput output_;
+  Shown shown_;
+  std::string out_;
   const char* clear_ = nullptr;
   const char* sgr0_ = nullptr;
-  const char* setaf_ = nullptr;
-  const char* setab_ = nullptr;
-  const char* bold_ = nullptr;
-  const char* rev_ = nullptr;
-  bool backColourErase_ = false;
-  bool lastCellSafe_ = false;  // writing the bottom right cell does not scroll
-  ColourMode colourMode_ = ColourMode::none;
-
-  // What the terminal shows, as far as the host knows it.
-  std::string out_;
-  Pen pen_{};
-  bool penKnown_ = false;
-  int row_ = -1;  // where the terminal's cursor stands; -1 when not known
-  int column_ = -1;
 
   tty::KeyDecoder decoder_;
   std::deque<Keystroke> typed_;
-  terminal::CellReader reader_;
-  std::array<TerminalCell, static_cast<std::size_t>(kRows* kColumns)> shown_{};
-  bool shownValid_ = false;
+  CellReader reader_;
   Language language_;
   bool tooSmall_ = false;
-  int linesNow_ = 0;  // the size the host draws in
-  int columnsNow_ = 0;
   int saysLines_ = 0;  // the size the terminal says it has
   int saysColumns_ = 0;
 };
@@ -204,11 +163,27 @@ extern "C" int putToOutput(int c) {
   return c;
 }
 
-void TerminalHost::emit(const char* s) {
-  if (s == nullptr) return;
-  gOutput = &out_;
+// A capability's string with its padding, as the terminal wants it.
+std::string padded(const char* s) {
+  std::string bytes;
+  if (s == nullptr) return bytes;
+  gOutput = &bytes;
   tputs(s, 1, putToOutput);
   gOutput = nullptr;
+  return bytes;
+}
+
+// A character the terminal can show in one column, in its character set.
+std::string characterBytes(char32_t c) {
+  if (!showable(c)) c = U'?';
+  std::mbstate_t state{};
+  std::array<char, MB_LEN_MAX> bytes{};
+  const std::size_t n = std::wcrtomb(bytes.data(), static_cast<wchar_t>(c), &state);
+  return {bytes.data(), n == static_cast<std::size_t>(-1) ? 0 : n};
+}
+
+void TerminalHost::emit(const char* s) {
+  out_ += padded(s);
 }
 
 void TerminalHost::enterScreenMode() {
@@ -227,15 +202,9 @@ void TerminalHost::enterScreenMode() {
   }
   terminal_ = cur_term;
   entered_ = true;
-  cup_ = capability("cup");
-  cub1_ = capability("cub1");
   clear_ = capability("clear");
   sgr0_ = capability("sgr0");
-  bold_ = capability("bold");
-  rev_ = capability("rev");
-  backColourErase_ = tigetflag("bce") > 0;
-  lastCellSafe_ = tigetflag("am") <= 0 || tigetflag("xenl") > 0;
-  setUpColours();
+  setUpOutput();
 
   // Raw input: Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+\ come as bytes.
   if (savedInputOk_) {
@@ -285,97 +254,38 @@ void TerminalHost::removeFatal() {
   gSavedInputOk = 0;
 }
 
-void TerminalHost::setUpColours() {
+void TerminalHost::setUpOutput() {
+  TerminalOutput& out = output_;
+  const char* cup = capability("cup");
+  out.moveTo = [cup](int row, int column) { return padded(tiparm(cup, row, column)); };
+  out.back = padded(capability("cub1"));
+  out.clear = padded(clear_);
+  out.plain = padded(sgr0_);
+  out.bold = padded(capability("bold"));
+  out.reverse = padded(capability("rev"));
+  out.character = characterBytes;
+  out.backColourErase = tigetflag("bce") > 0;
+  out.lastCellSafe = tigetflag("am") <= 0 || tigetflag("xenl") > 0;
+
   const int colours = tigetnum("colors");
-  setaf_ = capability("setaf");
-  setab_ = capability("setab");
-  if (setaf_ == nullptr || setab_ == nullptr) {
-    colourMode_ = ColourMode::none;
-  } else if (tigetflag("RGB") > 0 && colours >= 0x1000000) {
-    colourMode_ = ColourMode::direct;
+  const char* setaf = capability("setaf");
+  const char* setab = capability("setab");
+  if (setaf == nullptr || setab == nullptr) {
+    out.colours = ColourMode::none;
+    return;
+  }
+  if (tigetflag("RGB") > 0 && colours >= 0x1000000) {
+    out.colours = ColourMode::direct;
   } else if (colours >= 16) {
-    colourMode_ = ColourMode::sixteen;
+    out.colours = ColourMode::sixteen;
   } else if (colours >= 8) {
-    colourMode_ = ColourMode::eight;
+    out.colours = ColourMode::eight;
   } else {
-    colourMode_ = ColourMode::none;
+    out.colours = ColourMode::none;
+    return;
   }
-}
-
-TerminalHost::Pen TerminalHost::penOf(const TerminalCell& cell) const {
-  const int fg = cell.foreground & 15, bg = cell.background & 15;
-  auto terminalColour = [](int c) { return kTerminalColour[static_cast<std::size_t>(c)]; };
-  switch (colourMode_) {
-    case ColourMode::direct: {
-      auto rgb = [](int c) {
-        const Rgb& p = kPalette[static_cast<std::size_t>(c)];
-        return (p.red << 16) | (p.green << 8) | p.blue;
-      };
-      return {rgb(fg), rgb(bg), false, false};
-    }
-    case ColourMode::sixteen:
-      return {terminalColour(fg), terminalColour(bg), false, false};
-    case ColourMode::eight:
-      return {terminalColour(fg) & 7, terminalColour(bg) & 7, fg >= 8, false};
-    case ColourMode::none:
-      // No colours: blanks on a colour show inverse, bright text bold.
-      return {-1, -1, fg >= 8 && bg == 0, bg != 0};
-  }
-  return {};
-}
-
-// Changes only what differs; a blank keeps the foreground it finds.
-void TerminalHost::usePen(Pen pen, bool blank) {
-  if (blank && !pen.bold) {
-    pen.foreground = penKnown_ ? pen_.foreground : pen.foreground;
-    pen.bold = penKnown_ && pen_.bold;
-  }
-  if (penKnown_ && pen == pen_) return;
-  if (!penKnown_ || (pen_.bold && !pen.bold) || (pen_.reverse && !pen.reverse) ||
-      (pen.foreground < 0 && pen_.foreground >= 0) ||
-      (pen.background < 0 && pen_.background >= 0)) {
-    emit(sgr0_);
-    pen_ = Pen{};
-    penKnown_ = true;
-  }
-  if (pen.bold && !pen_.bold) emit(bold_);
-  if (pen.reverse && !pen_.reverse) emit(rev_);
-  if (pen.foreground >= 0 && pen.foreground != pen_.foreground)
-    emit(tiparm(setaf_, pen.foreground));
-  if (pen.background >= 0 && pen.background != pen_.background)
-    emit(tiparm(setab_, pen.background));
-  pen_ = pen;
-}
-
-void TerminalHost::moveTo(int row, int column) {
-  if (row == row_ && column == column_) return;
-  if (row == row_ && column == column_ - 1 && cub1_ != nullptr) {
-    emit(cub1_);
-  } else {
-    emit(tiparm(cup_, row, column));
-  }
-  row_ = row;
-  column_ = column;
-}
-
-void TerminalHost::put(int row, int column, const TerminalCell& cell) {
-  if (!lastCellSafe_ && row == linesNow_ - 1 && column == columnsNow_ - 1) return;
-  moveTo(row, column);
-  usePen(penOf(cell), cell.character == U' ');
-  const char32_t c = showable(cell.character) ? cell.character : U'?';
-  std::mbstate_t state{};
-  std::array<char, MB_LEN_MAX> bytes{};
-  const std::size_t n = std::wcrtomb(bytes.data(), static_cast<wchar_t>(c), &state);
-  out_.append(bytes.data(), n == static_cast<std::size_t>(-1) ? 0 : n);
-  // At the right margin the terminal's cursor waits for the next character.
-  ++column_;
-  if (column_ >= columnsNow_) row_ = column_ = -1;
-}
-
-void TerminalHost::clearAll() {
-  emit(clear_);
-  row_ = column_ = 0;  // clear homes the cursor
-  if (clear_ == nullptr) row_ = column_ = -1;
+  out.foreground = [setaf](int colour) { return padded(tiparm(setaf, colour)); };
+  out.background = [setab](int colour) { return padded(tiparm(setab, colour)); };
 }
 
 void TerminalHost::flushOut() {
@@ -452,71 +362,18 @@ void TerminalHost::fitToTerminal() {
     saysLines_ = std::max(tigetnum("lines"), 1);
     saysColumns_ = std::max(tigetnum("cols"), 1);
   }
-  linesNow_ = std::min(saysLines_, kLargestSide);
-  columnsNow_ = std::min(saysColumns_, kLargestSide);
-  tooSmall_ = linesNow_ < kRows || columnsNow_ < kColumns;
-  shownValid_ = false;
-}
-
-void TerminalHost::showTooSmall() {
-  usePen(Pen{}, false);
-  clearAll();
-  int row = 0;
-  for (const std::string& line : terminal::tooSmallLines(saysColumns_, saysLines_, language_)) {
-    if (row >= linesNow_) break;
-    // The words are whole characters; each takes one cell.
-    std::size_t pos = 0;
-    int column = 0;
-    while (pos < line.size() && column < columnsNow_) {
-      const auto c = decodeUtf8(line, pos);
-      if (!c) break;
-      put(row, column++, TerminalCell{*c, 7, 0});
-    }
-    ++row;
-  }
-  flushOut();
+  output_.height = std::min(saysLines_, kLargestSide);
+  output_.width = std::min(saysColumns_, kLargestSide);
+  tooSmall_ = output_.height < kRows || output_.width < kColumns;
+  shown_.cellsKnown = false;
 }
 
 void TerminalHost::show(const Screen& screen, const TextCursor& cursor) {
   if (tooSmall_) {
-    showTooSmall();
-    return;
+    out_ += drawLines(output_, shown_, tooSmallLines(saysColumns_, saysLines_, language_));
+  } else {
+    out_ += drawCells(output_, shown_, cellsOf(screen, cursor, reader_));
   }
-  std::array<TerminalCell, static_cast<std::size_t>(kRows * kColumns)> now{};
-  int blanksToMake = 0;
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      const bool atCursor = cursor.shown && cursor.row == row && cursor.column == column;
-      TerminalCell cell =
-          atCursor ? reader_.cursorAt(screen, row, column) : reader_.at(screen, row, column);
-      if (cell.character == U' ') cell.foreground = 7;  // a blank's ink does not show
-      const auto i = static_cast<std::size_t>((row - 1) * kColumns + column - 1);
-      now[i] = cell;
-      if (cell == TerminalCell{U' ', 7, 0} && (!shownValid_ || shown_[i] != cell)) ++blanksToMake;
-    }
-  }
-  // A new scene: a cleared screen and its text cost less than the blanks one
-  // by one, where clearing gives the background colour.
-  constexpr int kBlanksWorthAClear = 64;
-  const bool clearFirst = !shownValid_ || (blanksToMake > kBlanksWorthAClear && backColourErase_);
-  if (clearFirst) {
-    usePen(penOf(TerminalCell{U' ', 7, 0}), false);
-    clearAll();
-    if (backColourErase_ && clear_ != nullptr) {
-      shown_.fill(TerminalCell{U' ', 7, 0});
-    } else {
-      shown_.fill(TerminalCell{U'\0', 0, 0});  // not known: every cell is written
-    }
-  }
-  for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < kColumns; ++column) {
-      const auto i = static_cast<std::size_t>(row * kColumns + column);
-      if (shown_[i] == now[i]) continue;
-      put(row, column, now[i]);
-      shown_[i] = now[i];
-    }
-  }
-  shownValid_ = true;
   flushOut();
 }
 
@@ -585,9 +442,9 @@ std::unique_ptr<Host> makeTerminalHost(std::string& whyNot, Language language) {
     return nullptr;
   }
   chooseLocale();
-  if (!terminal::terminalTypeUsable(whyNot)) return nullptr;
+  if (!terminalTypeUsable(whyNot)) return nullptr;
   return std::make_unique<TerminalHost>(
-      terminal::directColourType(std::getenv("TERM"), std::getenv("COLORTERM")), language);
+      directColourType(std::getenv("TERM"), std::getenv("COLORTERM")), language);
 }
 
-}  // namespace orvokki
+}  // namespace orvokki::terminal

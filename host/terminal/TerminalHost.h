@@ -12,11 +12,11 @@
 #include "console/Host.h"
 #include "console/Language.h"
 
-namespace orvokki {
+namespace orvokki::terminal {
 
 // nullptr with a one-line reason when standard input and output are not a
 // usable terminal. The host's own text (the request to enlarge a terminal too
 // small for the game) is in `language`.
 std::unique_ptr<Host> makeTerminalHost(std::string& whyNot, Language language = Language::finnish);
 
-}  // namespace orvokki
+}  // namespace orvokki::terminal
