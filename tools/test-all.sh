@@ -3,90 +3,193 @@
 # Installs what is missing, builds everything with warnings as errors and runs
 # every test; then runs the tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and each fuzz target for a short while.
-# Usage: tools/test-all.sh [build-dir]   (FUZZ_SECONDS=N sets the fuzzing time)
+#
+# The work is done in stages, each of which prints its name when it starts and
+# how long it took when it ends; the last lines sum them up. A failing ctest
+# run prints the whole output of each test that failed, after the run.
+# Usage: tools/test-all.sh [--stages NAME,NAME...] [build-dir]
+#   --stages runs only the stages named (tools/test-all.sh --list names them),
+#   in their order here, for a quicker look; CI runs them all.
+#   FUZZ_SECONDS=N sets the fuzzing time of each target, CTEST_TIMEOUT=N the
+#   bound of a test that sets none of its own (300 s).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+all_stages=(install dev full clang sanitize fuzz)
+wanted=",$(IFS=,; echo "${all_stages[*]}"),"
+while [ $# -gt 0 ]; do
+  case $1 in
+    --stages) wanted=",$2,"; shift 2 ;;
+    --list) printf '%s\n' "${all_stages[@]}"; exit 0 ;;
+    -*) echo "usage: tools/test-all.sh [--stages NAME,NAME...] [--list] [build-dir]" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
 build=${1:-"$here/build-test"}
 jobs=$(nproc)
+# A hang fails in minutes, not at the end of the job's time. Tests that take
+# long by nature (a browser, Wine, a build) set a bound of their own.
+timeout=${CTEST_TIMEOUT:-300}
 
-"$here/tools/install-deps.sh"
-
-echo "== the quick developer build (CMakePresets.json: dev, unit)"
-# The core-only build must need nothing but the compiler, GoogleTest and the
-# console fonts: no window, terminal or PNG library is looked for, and no
-# program or test links one.
-core=$(realpath -m "$build-core")
-(cd "$here" && cmake --preset dev -B "$core" >/dev/null)
-cmake --build "$core" -j"$jobs"
-ctest --test-dir "$core" --output-on-failure -j"$jobs" -L '^unit$'
-if grep -iE '^[^#/]*(sdl|curses|png|x11|zlib)[^=]*=' "$core/CMakeCache.txt"; then
-  echo "the core-only build looked for a platform library (above)" >&2
-  exit 1
+# Every build, the ones that tests make of their own too, goes through ccache
+# when it is there (CMake takes these on a build directory's first configure).
+if command -v ccache >/dev/null; then
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 fi
-while IFS= read -r -d '' program; do
-  [ "$(head -c 4 "$program" | od -An -c | tr -d ' ')" = 177ELF ] || continue
-  needed=$(objdump -p "$program" | awk '/NEEDED/ {print $2}' |
-    grep -vxE 'libstdc\+\+\.so\.6|libm\.so\.6|libgcc_s\.so\.1|libc\.so\.6' || true)
-  [ -z "$needed" ] || { echo "$program links $needed" >&2; exit 1; }
-done < <(find "$core" -path "$core/CMakeFiles" -prune -o -type f -perm -u+x -print0)
 
-echo "== build and test"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVOKKI_WERROR=ON
-cmake --build "$build" -j"$jobs"
-ctest --test-dir "$build" --output-on-failure -j"$jobs"
-
-echo "== release builds with warnings as errors (GCC and Clang)"
-# Built only: the tests above already ran. The optimiser's warnings differ
-# from those of the build above, and a player's first build is a release one.
-cmake -S "$here" -B "$build-release" -DCMAKE_BUILD_TYPE=Release -DORVOKKI_WERROR=ON
-cmake --build "$build-release" -j"$jobs"
-CC=clang-14 CXX=clang++-14 cmake -S "$here" -B "$build-release-clang" \
-  -DCMAKE_BUILD_TYPE=Release -DORVOKKI_WERROR=ON
-cmake --build "$build-release-clang" -j"$jobs"
-
-echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-# Every test runs here, the ones that start the game in a window under Xvfb, in
-# tmux or on pipes too, but for three that cannot sensibly:
-# - web_page (label browser): the page is WebAssembly made by Emscripten in a
-#   build of its own, which these sanitizers do not reach;
-# - package: it makes and installs the release package, and a sanitized build
-#   is no release (its Depends would name the sanitizer runtimes);
-# - windows_wine (label windows): it plays the MinGW-w64 cross build under
-#   Wine, which these sanitizers do not reach.
-sanitized=$build-sanitize
-cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DORVOKKI_WERROR=ON \
-  -DORVOKKI_SANITIZE=address,undefined -DORVOKKI_BENCH=OFF
-cmake --build "$sanitized" -j"$jobs"
-# The reports go to files: a game started by a test script may have its
-# standard error read by the script or shown in a tmux pane, and a report must
-# not be lost there. Any report fails the run, whatever the test made of it.
-reports=$sanitized/sanitizer-reports
-rm -rf "$reports"
-mkdir -p "$reports"
-# Usage: sanitized_ctest EXTRA-ASAN-OPTIONS CTEST-ARGUMENTS...
-sanitized_ctest() {
-  local extra=$1
-  shift
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:log_path=$reports/asan$extra \
-    UBSAN_OPTIONS=print_stacktrace=1:log_path=$reports/ubsan \
-    LSAN_OPTIONS=suppressions=$here/tools/lsan-suppressions.txt:print_suppressions=0 \
-    ctest --test-dir "$sanitized" --output-on-failure -j"$jobs" "$@"
+# --- Stages -------------------------------------------------------------------
+stage=
+stage_start=0
+run_start=$(date +%s%3N)
+times=()
+seconds_since() { awk -v a="$1" -v b="$(date +%s%3N)" 'BEGIN { printf "%.1f", (b - a) / 1000 }'; }
+# stage NAME WHAT: starts the stage, or returns false when it is not wanted.
+stage() {
+  case $wanted in *",$1,"*) ;; *) return 1 ;; esac
+  stage=$1
+  stage_start=$(date +%s%3N)
+  echo "== stage $1: $2 ($(date +%T))"
 }
-status=0
-sanitized_ctest "" -LE '^(browser|package|fault|windows)$' || status=1
-# The window fault test measures how much the game grows under a flood of
-# keys. ASan's quarantine keeps freed memory from reuse on purpose, which that
-# measure would read as growth, so this test runs without it (every other
-# check stays on).
-sanitized_ctest :quarantine_size_mb=0 -L '^fault$' || status=1
-if [ -n "$(ls -A "$reports")" ]; then
-  for report in "$reports"/*; do
-    echo "-- $report"
-    cat "$report"
-  done
-  status=1
-fi
-[ "$status" -eq 0 ] || { echo "the sanitizer run failed" >&2; exit 1; }
+stage_done() {
+  local took
+  took=$(seconds_since "$stage_start")
+  times+=("$stage $took")
+  echo "== stage $stage passed in $took s"
+  stage=
+}
+summary() {
+  local status=$1
+  if [ -n "$stage" ]; then
+    times+=("$stage $(seconds_since "$stage_start") FAILED")
+    echo "== stage $stage FAILED after $(seconds_since "$stage_start") s" >&2
+  fi
+  echo "== stage times (s), $jobs processors:"
+  [ ${#times[@]} -eq 0 ] || printf '   %s\n' "${times[@]}"
+  echo "== all: $(seconds_since "$run_start") s, $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
+}
+trap 'summary $?' EXIT
 
-echo "== fuzzing"
-"$here/tools/fuzz.sh" "${FUZZ_SECONDS:-20}" "$build-fuzz"
+# The whole output of each test that failed in the last ctest run in $1.
+failed_logs() {
+  local dir=$1 name
+  [ -f "$dir/Testing/Temporary/LastTestsFailed.log" ] || return 0
+  while IFS= read -r name; do
+    name=${name#*:}
+    echo "---------- the log of $name ----------"
+    awk -v name="$name" '
+      $0 ~ /^[0-9]+\/[0-9]+ Test: / && substr($0, index($0, "Test: ") + 6) == name { shown = 1 }
+      shown { print }
+      shown && index($0, "\"" name "\" time elapsed:") == 1 { exit }
+    ' "$dir/Testing/Temporary/LastTest.log"
+  done <"$dir/Testing/Temporary/LastTestsFailed.log"
+}
+# Usage: run_ctest BUILD-DIR CTEST-ARGUMENTS... (false when a test failed)
+run_ctest() {
+  local dir=$1
+  shift
+  if ! ctest --test-dir "$dir" -j"$jobs" --timeout "$timeout" "$@"; then
+    failed_logs "$dir"
+    return 1
+  fi
+}
+
+if stage install "the Debian packages the build and the tests need"; then
+  "$here/tools/install-deps.sh"
+  stage_done
+fi
+
+if stage dev "the quick developer build (CMakePresets.json: dev, unit)"; then
+  # The core-only build must need nothing but the compiler, GoogleTest and
+  # the console fonts: no window, terminal or PNG library is looked for, and
+  # no program or test links one.
+  core=$(realpath -m "$build-core")
+  (cd "$here" && cmake --preset dev -B "$core" >/dev/null)
+  cmake --build "$core" -j"$jobs"
+  run_ctest "$core" -L '^unit$'
+  if grep -iE '^[^#/]*(sdl|curses|png|x11|zlib)[^=]*=' "$core/CMakeCache.txt"; then
+    echo "the core-only build looked for a platform library (above)" >&2
+    exit 1
+  fi
+  while IFS= read -r -d '' program; do
+    [ "$(head -c 4 "$program" | od -An -c | tr -d ' ')" = 177ELF ] || continue
+    needed=$(objdump -p "$program" | awk '/NEEDED/ {print $2}' |
+      grep -vxE 'libstdc\+\+\.so\.6|libm\.so\.6|libgcc_s\.so\.1|libc\.so\.6' || true)
+    [ -z "$needed" ] || { echo "$program links $needed" >&2; exit 1; }
+  done < <(find "$core" -path "$core/CMakeFiles" -prune -o -type f -perm -u+x -print0)
+  stage_done
+fi
+
+if stage full "the full build with warnings as errors, and every test"; then
+  # The only run of the browser, Wine and terminal emulator tests: what they
+  # play is built apart from this build's compiler flags (Emscripten, the
+  # MinGW-w64 cross build) or is the emulators' own doing.
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVOKKI_WERROR=ON >/dev/null
+  cmake --build "$build" -j"$jobs"
+  run_ctest "$build"
+  stage_done
+fi
+
+if stage clang "a release build with Clang and warnings as errors"; then
+  # Built only: the tests above already ran. The optimiser's warnings differ
+  # from those of the build above, and a player's first build is a release
+  # one; GCC's release build is the one the source archive test makes.
+  CC=clang-14 CXX=clang++-14 cmake -S "$here" -B "$build-release-clang" \
+    -DCMAKE_BUILD_TYPE=Release -DORVOKKI_WERROR=ON >/dev/null
+  cmake --build "$build-release-clang" -j"$jobs"
+  stage_done
+fi
+
+if stage sanitize "the tests under AddressSanitizer and UndefinedBehaviorSanitizer"; then
+  # Every test runs here, the ones that start the game in a window under
+  # Xvfb, in tmux or on pipes too, but for those that cannot sensibly or have
+  # nothing more to find:
+  # - browser: the page is WebAssembly made by Emscripten in a build of its
+  #   own, which these sanitizers do not reach;
+  # - package: it makes and installs the release package, and a sanitized
+  #   build is no release (its Depends would name the sanitizer runtimes);
+  # - windows: it plays the MinGW-w64 cross build under Wine, which these
+  #   sanitizers do not reach;
+  # - emulators: the terminal emulators' keys reach the same key decoder that
+  #   the tmux test and the unit tests drive here; what the emulators send is
+  #   theirs, checked once in the full run.
+  sanitized=$build-sanitize
+  cmake -S "$here" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DORVOKKI_WERROR=ON \
+    -DORVOKKI_SANITIZE=address,undefined -DORVOKKI_BENCH=OFF >/dev/null
+  cmake --build "$sanitized" -j"$jobs"
+  # The reports go to files: a game started by a test script may have its
+  # standard error read by the script or shown in a tmux pane, and a report
+  # must not be lost there. Any report fails the run, whatever the test made
+  # of it.
+  reports=$sanitized/sanitizer-reports
+  rm -rf "$reports"
+  mkdir -p "$reports"
+  # Usage: sanitized_ctest EXTRA-ASAN-OPTIONS CTEST-ARGUMENTS...
+  sanitized_ctest() {
+    local extra=$1
+    shift
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:log_path=$reports/asan$extra \
+      UBSAN_OPTIONS=print_stacktrace=1:log_path=$reports/ubsan \
+      LSAN_OPTIONS=suppressions=$here/tools/lsan-suppressions.txt:print_suppressions=0 \
+      run_ctest "$sanitized" "$@"
+  }
+  status=0
+  sanitized_ctest "" -LE '^(browser|package|fault|windows|emulators)$' || status=1
+  # The window fault test measures how much the game grows under a flood of
+  # keys. ASan's quarantine keeps freed memory from reuse on purpose, which
+  # that measure would read as growth, so this test runs without it (every
+  # other check stays on).
+  sanitized_ctest :quarantine_size_mb=0 -L '^fault$' || status=1
+  if [ -n "$(ls -A "$reports")" ]; then
+    for report in "$reports"/*; do
+      echo "-- $report"
+      cat "$report"
+    done
+    status=1
+  fi
+  [ "$status" -eq 0 ] || { echo "the sanitizer run failed" >&2; exit 1; }
+  stage_done
+fi
+
+if stage fuzz "each fuzz target for ${FUZZ_SECONDS:-20} s"; then
+  "$here/tools/fuzz.sh" "${FUZZ_SECONDS:-20}" "$build-fuzz"
+  stage_done
+fi

@@ -45,6 +45,8 @@ fi
 
 # The README's commands, line by line as they stand there, in an empty folder
 # that holds only the archive, with nothing of this build in the environment.
+# Warnings are errors there, as in every build the tests make: this release
+# build with GCC is the one tools/test-all.sh counts on.
 commands=$(awk '
   /^### From the source archive/ { section = 1; next }
   section && /^#/ { exit }
@@ -58,7 +60,7 @@ $commands"
 cp "$archive" "$out/clean/"
 printf '%s\n' "$commands" >"$out/commands.sh"
 (cd "$out/clean" && env -u CMAKE_BUILD_PARALLEL_LEVEL -u CTEST_PARALLEL_LEVEL \
-  bash -euo pipefail "$out/commands.sh") >"$out/clean.log" 2>&1 ||
+  CFLAGS=-Werror CXXFLAGS=-Werror bash -euo pipefail "$out/commands.sh") >"$out/clean.log" 2>&1 ||
   fail "the README's commands failed in a clean folder (see $out/clean.log): $(tail -15 "$out/clean.log")"
 grep -q '100% tests passed' "$out/clean.log" || fail "the unit tests did not all pass: $(tail -5 "$out/clean.log")"
 ok "unpacked in a clean folder, the README's commands build it and pass the unit tests: $(grep 'tests passed' "$out/clean.log")"
