@@ -49,10 +49,10 @@ std::vector<HostKind> hostsToTry(const Options& options, const Surroundings& sur
 std::unique_ptr<Host> openHost(HostKind kind, const Options& options, std::string& whyNot) {
   switch (kind) {
     case HostKind::window:
-      return makeWindowHost(WindowOptions{.fullscreen = options.fullscreen,
-                                          .drawIcon = drawWindowIcon,
-                                          .memoryFile = windowMemoryPath()},
-                            whyNot);
+      return sdl::makeWindowHost(sdl::WindowOptions{.fullscreen = options.fullscreen,
+                                                    .drawIcon = drawWindowIcon,
+                                                    .memoryFile = windowMemoryPath()},
+                                 whyNot);
     case HostKind::terminal:
       return terminal::makeTerminalHost(whyNot, options.language);
     case HostKind::plain:

@@ -55,7 +55,7 @@ class FirstFrameHost : public Host {
 
 int child(long long startedNs) {
   std::string whyNot;
-  std::unique_ptr<Host> window = makeWindowHost({}, whyNot);
+  std::unique_ptr<Host> window = sdl::makeWindowHost({}, whyNot);
   if (window == nullptr) {
     std::fprintf(stderr, "orvokki_first_frame: %s\n", whyNot.c_str());
     return 1;

@@ -44,7 +44,7 @@ void showOnce(Host& host, const Screen& screen) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  WindowOptions options;
+  sdl::WindowOptions options;
   std::string size = "window";
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     }
   }
   std::string whyNot;
-  std::unique_ptr<Host> host = makeWindowHost(options, whyNot);
+  std::unique_ptr<Host> host = sdl::makeWindowHost(options, whyNot);
   if (host == nullptr) {
     std::fprintf(stderr, "orvokki_present_bench: %s\n", whyNot.c_str());
     return 1;

@@ -12,22 +12,14 @@
 #include "host/sdl/WindowHost.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <pthread.h>
-#include <signal.h>
-#if defined(SDL_VIDEO_DRIVER_X11)
-#include <X11/Xatom.h>
-#endif
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "console/Errors.h"
@@ -37,8 +29,10 @@
 #include "host/common/Scaler.h"
 #include "host/common/WindowMemory.h"
 #include "host/sdl/SdlKeys.h"
+#include "host/sdl/SignalThread.h"
+#include "host/sdl/X11Watch.h"
 
-namespace orvokki {
+namespace orvokki::sdl {
 
 namespace {
 
@@ -82,267 +76,6 @@ bool isDirect(const SDL_PixelFormat& f) {
          f.Rshift % 8 == 0 && f.Gshift % 8 == 0 && f.Bshift % 8 == 0;
 }
 
-#if defined(SDL_VIDEO_DRIVER_X11)
-// Another X client can destroy the game's window (as a tool that closes
-// windows by force does). Xlib's default answer to the errors that follow is
-// to end the program on the spot. The game takes the window's destruction
-// (its DestroyNotify) as its window being closed. An error that names the
-// window is no proof of that: the window system refuses some requests on a
-// window that exists (focus given to a window not yet viewable, for one), so
-// such an error only makes the game ask the server whether the window is still
-// there, and the game ends only when it is not.
-//
-// The game's own requests can also cross its window's destruction: SDL wakes
-// its event wait with an event sent to the window over a second connection,
-// and on a busy server that request can be carried out after the window is
-// already destroyed on the first. The error then arrives as SDL shuts down,
-// after it has put back the error handler it found at its start. So the game's
-// handler goes in before SDL starts, and stays until SDL has shut down; errors
-// about the window the game has put away itself are ignored.
-//
-// One window host exists at a time, so this state is the process's.
-XErrorHandler previousErrorHandler = nullptr;
-bool errorHandlerInstalled = false;
-::Window watchedWindow = 0;  // the game's window, once it exists
-::Display* watchedDisplay = nullptr;
-bool watchingWindow = false;  // the window is the game's to lose
-bool watchedWindowGone = false;
-bool windowInDoubt = false;  // an error named the window: is it still there?
-// Whether Alt was down (Mod1) at the window system's last key press, for the
-// key event SDL makes of it next; -1 when no key press is waiting for it.
-int altAtKeyPress = -1;
-
-void wakeTheWait() {
-  SDL_Event wake{};
-  wake.type = SDL_USEREVENT;
-  SDL_PushEvent(&wake);
-}
-
-void windowDestroyed() {
-  if (watchedWindowGone) return;
-  watchedWindowGone = true;
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  SDL_PushEvent(&quit);  // wakes the wait, which ends the game as a closed window
-}
-
-int onXError(Display* display, XErrorEvent* error) {
-  if (watchedWindow != 0 && (error->resourceid == watchedWindow || watchedWindowGone)) {
-    if (watchingWindow && !watchedWindowGone && !windowInDoubt) {
-      windowInDoubt = true;
-      wakeTheWait();  // the wait asks the server, outside this handler
-    }
-    return 0;
-  }
-  return previousErrorHandler != nullptr ? previousErrorHandler(display, error) : 0;
-}
-
-// Asks the server whether the window still exists, once an error has put it
-// in doubt; an error in the answer is the window's absence.
-void settleDoubt() {
-  if (!windowInDoubt || !watchingWindow || watchedDisplay == nullptr) return;
-  windowInDoubt = false;
-  XWindowAttributes attributes;
-  if (XGetWindowAttributes(watchedDisplay, watchedWindow, &attributes) == 0) windowDestroyed();
-}
-
-// Sees each event as SDL takes it in: notes the window's destruction and the
-// modifiers of each key press, lets no X event itself into the queue (SDL has
-// handled them already), and puts Alt back into a key event when SDL has lost
-// it (see below).
-int watchEvents(void*, SDL_Event* event) {
-  if (event->type == SDL_SYSWMEVENT) {
-    const SDL_SysWMmsg* msg = event->syswm.msg;
-    if (msg == nullptr || msg->subsystem != SDL_SYSWM_X11) return 0;
-    const XEvent& x = msg->msg.x11.event;
-    if (watchingWindow && x.type == DestroyNotify && x.xdestroywindow.window == watchedWindow) {
-      windowDestroyed();
-    }
-    if (x.type == KeyPress) altAtKeyPress = (x.xkey.state & Mod1Mask) != 0 ? 1 : 0;
-    return 0;
-  }
-  if (event->type == SDL_KEYDOWN) {
-    // SDL keeps its own idea of the modifiers, and forgets them when the
-    // window loses the keyboard; in a quick run of Alt+Enter the focus goes
-    // back and forth with full screen, and an Enter can reach SDL while it
-    // thinks Alt is up. The key press itself says whether Alt was down.
-    if (altAtKeyPress == 1 && (event->key.keysym.mod & KMOD_ALT) == 0) {
-      event->key.keysym.mod = static_cast<Uint16>(event->key.keysym.mod | KMOD_LALT);
-    }
-    altAtKeyPress = -1;
-  } else if (event->type == SDL_KEYUP || event->type == SDL_TEXTINPUT) {
-    altAtKeyPress = -1;
-  }
-  return 1;
-}
-
-// Before SDL starts, so that SDL's own handler passes errors on to this one
-// and puts this one back when it shuts down.
-void installErrorHandler() {
-  if (errorHandlerInstalled) return;
-  previousErrorHandler = XSetErrorHandler(onXError);
-  errorHandlerInstalled = true;
-}
-
-// After SDL has shut down (or never started a window).
-void removeErrorHandler() {
-  if (!errorHandlerInstalled) return;
-  XSetErrorHandler(previousErrorHandler);
-  previousErrorHandler = nullptr;
-  errorHandlerInstalled = false;
-  watchedWindow = 0;
-  watchedDisplay = nullptr;
-  watchedWindowGone = false;
-  windowInDoubt = false;
-}
-
-void watchWindow(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
-  watchedWindow = info.info.x11.window;
-  watchedDisplay = info.info.x11.display;
-  watchedWindowGone = false;
-  windowInDoubt = false;
-  watchingWindow = true;
-  SDL_SetEventFilter(watchEvents, nullptr);
-  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-}
-
-// True when the window is gone: then SDL must not put it away, as it would
-// wait for the window's unmapping, which never comes.
-bool windowGone() {
-  return watchingWindow && watchedWindowGone;
-}
-
-// The game is about to put its window away itself: from here on, errors about
-// it are late answers to the game's own requests.
-void stopWatchingWindow() {
-  if (!watchingWindow) return;
-  SDL_SetEventFilter(nullptr, nullptr);
-  watchingWindow = false;
-}
-
-// The window's size as the X server has it, when it differs from `surface`.
-std::optional<geo::Size> serverSizeIfNot(geo::Size surface) {
-  if (!watchingWindow || watchedWindowGone || watchedDisplay == nullptr) return std::nullopt;
-  XWindowAttributes attributes;
-  if (XGetWindowAttributes(watchedDisplay, watchedWindow, &attributes) == 0) return std::nullopt;
-  const geo::Size server{attributes.width, attributes.height};
-  if (server == surface) return std::nullopt;
-  return server;
-}
-
-// The icon at several sizes in the window's _NET_WM_ICON, which the window
-// manager, the panel and the task switcher each pick their size from.
-void setX11Icons(SDL_Window* window, const std::vector<std::vector<std::uint8_t>>& images,
-                 const std::vector<int>& sizes) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
-  // The property holds, for each icon, its width, its height and its pixels as
-  // ARGB, each in a C long (as Xlib passes 32-bit property items).
-  std::vector<unsigned long> data;
-  for (std::size_t i = 0; i < images.size(); ++i) {
-    const auto size = static_cast<std::size_t>(sizes[i]);
-    if (images[i].size() != size * size * 4) continue;
-    data.push_back(size);
-    data.push_back(size);
-    for (std::size_t p = 0; p < size * size; ++p) {
-      const std::uint8_t* px = &images[i][p * 4];
-      data.push_back(static_cast<unsigned long>(px[3]) << 24 |
-                     static_cast<unsigned long>(px[0]) << 16 |
-                     static_cast<unsigned long>(px[1]) << 8 | px[2]);
-    }
-  }
-  if (data.empty()) return;
-  Display* display = info.info.x11.display;
-  XChangeProperty(display, info.info.x11.window, XInternAtom(display, "_NET_WM_ICON", False),
-                  XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<unsigned char*>(data.data()),
-                  static_cast<int>(data.size()));
-  XFlush(display);
-}
-#else
-void installErrorHandler() {}
-void removeErrorHandler() {}
-void watchWindow(SDL_Window*) {}
-bool windowGone() {
-  return false;
-}
-void stopWatchingWindow() {}
-void settleDoubt() {}
-std::optional<geo::Size> serverSizeIfNot(geo::Size) {
-  return std::nullopt;
-}
-void setX11Icons(SDL_Window*, const std::vector<std::vector<std::uint8_t>>&,
-                 const std::vector<int>&) {}
-#endif
-
-// Stop signals (SIGINT, SIGTERM) are waited for by a thread of their own,
-// which wakes the event wait with a quit event. (SDL's own handlers only note
-// a signal for its next look at the queue, which a wait that has just begun
-// does not take.) A signal that was ignored when the game started stays
-// ignored, as shells and nohup expect.
-class StopSignals {
- public:
-  // Blocks the signals in this thread, and so in every thread started after
-  // it (SDL's too); before SDL starts.
-  void block() {
-    sigemptyset(&signals_);
-    for (const int signal : {SIGINT, SIGTERM}) {
-      struct sigaction current {};
-      if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
-      sigaddset(&signals_, signal);
-      wake_ = signal;
-    }
-    if (wake_ != 0) blocked_ = pthread_sigmask(SIG_BLOCK, &signals_, &previous_) == 0;
-  }
-
-  // Once SDL has started, so that the quit event has a queue to go to.
-  void watch() {
-    if (!blocked_ || watching_) return;
-    watching_ = true;
-    thread_ = std::thread([this] {
-      for (;;) {
-        int signal = 0;
-        if (sigwait(&signals_, &signal) != 0) continue;
-        if (stopping_.load()) return;
-        received_.store(true);
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-      }
-    });
-  }
-
-  bool received() const { return received_.load(); }
-
-  // Before SDL shuts down: the thread is ended and the signals unblocked (one
-  // that arrived meanwhile then takes its usual course).
-  void release() {
-    if (watching_) {
-      stopping_.store(true);
-      pthread_kill(thread_.native_handle(), wake_);
-      thread_.join();
-      watching_ = false;
-    }
-    if (blocked_) {
-      pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-      blocked_ = false;
-    }
-  }
-
- private:
-  sigset_t signals_{};
-  sigset_t previous_{};
-  int wake_ = 0;  // a signal of the set, to end the thread's wait with
-  bool blocked_ = false;
-  bool watching_ = false;
-  std::thread thread_;
-  std::atomic<bool> stopping_{false};
-  std::atomic<bool> received_{false};
-};
-
 bool hasEnvironment(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && value[0] != '\0';
@@ -361,9 +94,9 @@ std::string displayNames() {
   return names.empty() ? "the display" : names;
 }
 
-class SdlWindowHost : public Host {
+class WindowHost : public Host {
  public:
-  ~SdlWindowHost() override { restore(); }
+  ~WindowHost() override { restore(); }
 
   // Sets up SDL and a hidden window; false with the reason when it cannot.
   bool open(const WindowOptions& options, std::string& whyNot);
@@ -396,7 +129,7 @@ class SdlWindowHost : public Host {
   std::string memoryFile_;
   bool positionsWindows_ = false;  // the window system lets the game place its window
   WindowPlace windowed_{};         // the window's size and place when not full screen
-  StopSignals signals_;
+  SignalThread signals_;
   bool iconSet_ = false;
   bool pointerShown_ = false;
   Uint32 hidePointerAt_ = 0;
@@ -415,10 +148,10 @@ class SdlWindowHost : public Host {
   KeyTranslator keys_{};
 };
 
-bool SdlWindowHost::open(const WindowOptions& options, std::string& whyNot) {
+bool WindowHost::open(const WindowOptions& options, std::string& whyNot) {
   // The game draws only when it has something new; it must not be minimised
   // when full screen loses the keyboard. Ctrl+C in the starting terminal and
-  // SIGTERM end the play (see StopSignals).
+  // SIGTERM end the play (see SignalThread.h).
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // A 640 x 350 screen that changes only when a key is typed needs no
   // graphics driver: the host draws into the window's own surface in
@@ -446,7 +179,7 @@ bool SdlWindowHost::open(const WindowOptions& options, std::string& whyNot) {
     if (hasEnvironment("DISPLAY")) drivers += drivers.empty() ? "x11" : ",x11";
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   }
-  // The host waits for stop signals itself (see StopSignals).
+  // The host waits for stop signals itself (see SignalThread.h).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   signals_.block();
   installErrorHandler();
@@ -518,7 +251,7 @@ bool SdlWindowHost::open(const WindowOptions& options, std::string& whyNot) {
   return true;
 }
 
-void SdlWindowHost::enterScreenMode() {
+void WindowHost::enterScreenMode() {
   if (shownOnce_) return;
   if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
     throw RuntimeError(5, FailedStep::setScreenMode);
@@ -531,12 +264,12 @@ void SdlWindowHost::enterScreenMode() {
   needsRepaint_ = true;
 }
 
-void SdlWindowHost::upload(const Screen& screen) {
+void WindowHost::upload(const Screen& screen) {
   shown_ = screen;
   uploaded_ = true;
 }
 
-void SdlWindowHost::draw(SDL_Surface& surface) {
+void WindowHost::draw(SDL_Surface& surface) {
   const SDL_PixelFormat& f = *surface.format;
   const bool direct = isDirect(f);
   const geo::Size size{surface.w, surface.h};
@@ -560,7 +293,7 @@ void SdlWindowHost::draw(SDL_Surface& surface) {
   }
 }
 
-void SdlWindowHost::present() {
+void WindowHost::present() {
   needsRepaint_ = false;
   // Fetched at every frame: a window whose size has changed has a new surface
   // (the old one is gone), of the new size in pixels.
@@ -572,11 +305,11 @@ void SdlWindowHost::present() {
   SDL_UpdateWindowSurface(window_);
 }
 
-bool SdlWindowHost::fullscreen() const {
+bool WindowHost::fullscreen() const {
   return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-void SdlWindowHost::toggleFullscreen() {
+void WindowHost::toggleFullscreen() {
   const bool full = fullscreen();
   if (!full) noteWindowedPlace();
   SDL_SetWindowFullscreen(window_, full ? 0U : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
@@ -587,7 +320,7 @@ void SdlWindowHost::toggleFullscreen() {
   checkSurfaceAt_ = SDL_GetTicks() + kSettleMs;
 }
 
-void SdlWindowHost::noteWindowedPlace() {
+void WindowHost::noteWindowedPlace() {
   if (fullscreen()) return;
   SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
   windowed_.position.reset();
@@ -603,7 +336,7 @@ void SdlWindowHost::noteWindowedPlace() {
 // full screen changes SDL can be left with a size the window no longer has,
 // and the screen would be drawn for a window of another size; the server's
 // size is then given to SDL, which makes the surface anew.
-void SdlWindowHost::checkSurface() {
+void WindowHost::checkSurface() {
   if (surfaceChecks_ == 0) return;
   --surfaceChecks_;
   checkSurfaceAt_ = SDL_GetTicks() + kSettleMs;
@@ -620,13 +353,13 @@ void SdlWindowHost::checkSurface() {
   }
 }
 
-void SdlWindowHost::showPointer(bool shown) {
+void WindowHost::showPointer(bool shown) {
   if (shown == pointerShown_) return;
   pointerShown_ = shown;
   SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
-void SdlWindowHost::setIcon() {
+void WindowHost::setIcon() {
   iconSet_ = true;
   if (!drawIcon_) return;
   std::vector<std::vector<std::uint8_t>> images;
@@ -652,13 +385,13 @@ void SdlWindowHost::setIcon() {
   setX11Icons(window_, images, sizes);
 }
 
-void SdlWindowHost::deliver(const KeyTranslator::Output& out, KeyboardInput& input) {
+void WindowHost::deliver(const KeyTranslator::Output& out, KeyboardInput& input) {
   for (const Keystroke key : out.keys) input.push(key);  // a key finding the queue full is lost
   if (out.breakRequest) input.requestBreak();
   if (out.toggleFullscreen) toggleFullscreen();
 }
 
-void SdlWindowHost::handle(const SDL_Event& event, KeyboardInput& input) {
+void WindowHost::handle(const SDL_Event& event, KeyboardInput& input) {
   switch (event.type) {
     case SDL_QUIT:
       input.endPlay(signals_.received() ? HostEnd::signal : HostEnd::closed);
@@ -706,7 +439,7 @@ void SdlWindowHost::handle(const SDL_Event& event, KeyboardInput& input) {
   }
 }
 
-int SdlWindowHost::sleepLimitMs() const {
+int WindowHost::sleepLimitMs() const {
   const Uint32 now = SDL_GetTicks();
   int limit = -1;
   auto until = [&](Uint32 at) {
@@ -718,7 +451,7 @@ int SdlWindowHost::sleepLimitMs() const {
   return limit;
 }
 
-void SdlWindowHost::dueWork() {
+void WindowHost::dueWork() {
   settleDoubt();
   const Uint32 now = SDL_GetTicks();
   if (pointerShown_ && (SDL_TICKS_PASSED(now, hidePointerAt_) || fullscreen())) {
@@ -727,7 +460,7 @@ void SdlWindowHost::dueWork() {
   if (surfaceChecks_ > 0 && SDL_TICKS_PASSED(now, checkSurfaceAt_)) checkSurface();
 }
 
-void SdlWindowHost::poll(KeyboardInput& input) {
+void WindowHost::poll(KeyboardInput& input) {
   if (window_ == nullptr) return;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) handle(event, input);
@@ -735,7 +468,7 @@ void SdlWindowHost::poll(KeyboardInput& input) {
   if (needsRepaint_ && shownOnce_ && uploaded_) present();
 }
 
-void SdlWindowHost::waitForInput(const Screen& screen, const TextCursor&, KeyboardInput& input) {
+void WindowHost::waitForInput(const Screen& screen, const TextCursor&, KeyboardInput& input) {
   if (window_ == nullptr) {
     input.endPlay(HostEnd::closed);
     return;
@@ -782,7 +515,7 @@ void SdlWindowHost::waitForInput(const Screen& screen, const TextCursor&, Keyboa
   if (needsRepaint_) present();
 }
 
-void SdlWindowHost::rememberWindow() {
+void WindowHost::rememberWindow() {
   if (memoryFile_.empty() || !shownOnce_) return;
   WindowPlace place = windowed_;
   place.fullscreen = !windowGone() && fullscreen();
@@ -796,7 +529,7 @@ void SdlWindowHost::rememberWindow() {
   }
 }
 
-void SdlWindowHost::restore() {
+void WindowHost::restore() {
   if (!sdlStarted_) return;
   rememberWindow();
   if (windowGone()) {
@@ -820,9 +553,9 @@ void SdlWindowHost::restore() {
 }  // namespace
 
 std::unique_ptr<Host> makeWindowHost(const WindowOptions& options, std::string& whyNot) {
-  auto host = std::make_unique<SdlWindowHost>();
+  auto host = std::make_unique<WindowHost>();
   if (!host->open(options, whyNot)) return nullptr;
   return host;
 }
 
-}  // namespace orvokki
+}  // namespace orvokki::sdl

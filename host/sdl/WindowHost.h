@@ -12,7 +12,7 @@
 
 #include "console/Host.h"
 
-namespace orvokki {
+namespace orvokki::sdl {
 
 struct WindowOptions {
   bool fullscreen = false;  // start in desktop fullscreen
@@ -32,4 +32,4 @@ std::unique_ptr<Host> makeWindowHost(const WindowOptions& options, std::string& 
 // The window's title: the game's name, in UTF-8.
 inline constexpr const char* kWindowTitle = "ORVOKKI 4000X7\u207F";
 
-}  // namespace orvokki
+}  // namespace orvokki::sdl
