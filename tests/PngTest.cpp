@@ -178,5 +178,44 @@ TEST(PngFile, RefusesWhatItCannotStore) {
   EXPECT_NE(error.find("No such file"), std::string::npos) << error;
 }
 
+TEST(PngAnimation, ReadersWithoutAnimationShowTheFirstFrame) {
+  const std::vector<Rgb> palette(kPalette.begin(), kPalette.end());
+  std::vector<std::uint8_t> first(7 * 5, 1), second(7 * 5, 1);
+  first[3] = 9;
+  second[20] = 4;
+  Animation animation(7, 5, PixelFormat::indexed4, palette);
+  std::string error;
+  ASSERT_TRUE(animation.add(first, 1000, error)) << error;
+  ASSERT_TRUE(animation.add(second, 2000, error)) << error;
+  const std::vector<std::uint8_t> file = animation.encode(error);
+  ASSERT_TRUE(error.empty()) << error;
+  // libpng checks every chunk's CRC, the animation's too, and decodes the
+  // default image.
+  const Decoded d = decode(file);
+  ASSERT_TRUE(d.ok);
+  ASSERT_EQ(d.width, 7u);
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(d.pixels[4 * i], palette[first[i]].red) << "pixel " << i;
+  }
+}
+
+TEST(PngAnimation, RefusesFramesItCannotStore) {
+  const std::vector<Rgb> palette(kPalette.begin(), kPalette.begin() + 4);
+  Animation animation(4, 4, PixelFormat::indexed4, palette);
+  std::string error;
+  EXPECT_TRUE(animation.encode(error).empty()) << "no frame";
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(animation.setLastDelay(100, error));
+  const std::vector<std::uint8_t> good(16, 3), few(15, 3), outside(16, 4);
+  EXPECT_FALSE(animation.add(few, 100, error)) << "too few pixels";
+  EXPECT_FALSE(animation.add(outside, 100, error)) << "an index past the palette";
+  EXPECT_FALSE(animation.add(good, -1, error)) << "a delay before its frame";
+  EXPECT_FALSE(animation.add(good, 65536, error)) << "a delay past 16 bits";
+  EXPECT_EQ(animation.frames(), 0);
+  EXPECT_TRUE(animation.add(good, 65535, error)) << error;
+  EXPECT_FALSE(animation.setLastDelay(70000, error));
+  EXPECT_EQ(animation.frames(), 1);
+}
+
 }  // namespace
 }  // namespace orvokki::png

@@ -6,10 +6,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "tools/png/PngChunks.h"
+
 namespace orvokki::png {
 namespace {
 
-constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr int kMaxSide = 65535;
 
 constexpr std::array<std::uint32_t, 256> makeCrcTable() {
@@ -22,6 +23,12 @@ constexpr std::array<std::uint32_t, 256> makeCrcTable() {
   return table;
 }
 constexpr std::array<std::uint32_t, 256> kCrcTable = makeCrcTable();
+
+}  // namespace
+
+namespace detail {
+
+constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 void put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8)
@@ -72,6 +79,37 @@ std::vector<std::uint8_t> scanlines(const Image& image) {
   return rows;
 }
 
+std::vector<std::uint8_t> header(const Image& image) {
+  std::vector<std::uint8_t> out(kSignature.begin(), kSignature.end());
+  std::vector<std::uint8_t> fields;
+  put32(fields, static_cast<std::uint32_t>(image.width));
+  put32(fields, static_cast<std::uint32_t>(image.height));
+  switch (image.format) {
+    case PixelFormat::indexed4:
+      fields.insert(fields.end(), {4, 3});  // 4 bits, palette
+      break;
+    case PixelFormat::rgb8:
+      fields.insert(fields.end(), {8, 2});
+      break;
+    case PixelFormat::rgba8:
+      fields.insert(fields.end(), {8, 6});
+      break;
+  }
+  fields.insert(fields.end(), {0, 0, 0});  // deflate, adaptive filtering, no interlace
+  chunk(out, "IHDR", fields);
+  return out;
+}
+
+void colours(std::vector<std::uint8_t>& out, const Image& image) {
+  // The colours are the display's own: sRGB, perceptual rendering intent.
+  chunk(out, "sRGB", std::array<std::uint8_t, 1>{0});
+  if (image.format == PixelFormat::indexed4) {
+    std::vector<std::uint8_t> entries;
+    for (const Rgb& c : image.palette) entries.insert(entries.end(), {c.red, c.green, c.blue});
+    chunk(out, "PLTE", entries);
+  }
+}
+
 std::string invalid(const Image& image) {
   if (image.width < 1 || image.height < 1 || image.width > kMaxSide || image.height > kMaxSide) {
     return "the picture's size is outside 1..65535 pixels";
@@ -88,7 +126,13 @@ std::string invalid(const Image& image) {
   return {};
 }
 
-}  // namespace
+}  // namespace detail
+
+using detail::chunk;
+using detail::colours;
+using detail::header;
+using detail::invalid;
+using detail::scanlines;
 
 std::uint32_t crc32(std::span<const std::uint8_t> data, std::uint32_t crc) {
   crc = ~crc;
@@ -99,32 +143,8 @@ std::uint32_t crc32(std::span<const std::uint8_t> data, std::uint32_t crc) {
 std::vector<std::uint8_t> encode(const Image& image, std::string& error) {
   error = invalid(image);
   if (!error.empty()) return {};
-  std::vector<std::uint8_t> out(kSignature.begin(), kSignature.end());
-
-  std::vector<std::uint8_t> header;
-  put32(header, static_cast<std::uint32_t>(image.width));
-  put32(header, static_cast<std::uint32_t>(image.height));
-  switch (image.format) {
-    case PixelFormat::indexed4:
-      header.insert(header.end(), {4, 3});  // 4 bits, palette
-      break;
-    case PixelFormat::rgb8:
-      header.insert(header.end(), {8, 2});
-      break;
-    case PixelFormat::rgba8:
-      header.insert(header.end(), {8, 6});
-      break;
-  }
-  header.insert(header.end(), {0, 0, 0});  // deflate, adaptive filtering, no interlace
-  chunk(out, "IHDR", header);
-  // The colours are the display's own: sRGB, perceptual rendering intent.
-  chunk(out, "sRGB", std::array<std::uint8_t, 1>{0});
-
-  if (image.format == PixelFormat::indexed4) {
-    std::vector<std::uint8_t> colours;
-    for (const Rgb& c : image.palette) colours.insert(colours.end(), {c.red, c.green, c.blue});
-    chunk(out, "PLTE", colours);
-  }
+  std::vector<std::uint8_t> out = header(image);
+  colours(out, image);
   chunk(out, "IDAT", zlibCompress(scanlines(image)));
   chunk(out, "IEND", {});
   return out;

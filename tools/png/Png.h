@@ -40,6 +40,44 @@ std::vector<std::uint8_t> encode(const Image& image, std::string& error);
 bool write(const Image& image, std::FILE* file, std::string& error);
 bool write(const Image& image, const std::string& path, std::string& error);
 
+// An animated PNG, made a frame at a time and written whole at the end. Every
+// frame is the whole picture; the file stores each after the first as the
+// rectangle in which it differs from the one before, laid over it, so a
+// frame that changes a line costs about that line. Readers that know no
+// animation show the first frame. The animation plays once and stays on its
+// last frame.
+class Animation {
+ public:
+  // `format` and `palette` as for Image; every frame has the same.
+  Animation(int width, int height, PixelFormat format, std::span<const Rgb> palette);
+
+  // Adds a frame shown for `delayMs` (0 to 65535 ms). Returns false, with the
+  // reason in `error`, for pixels that Image could not store.
+  bool add(std::span<const std::uint8_t> pixels, int delayMs, std::string& error);
+  // How long the last frame added is shown (an animation that plays again).
+  bool setLastDelay(int delayMs, std::string& error);
+  int frames() const { return static_cast<int>(frames_.size()); }
+
+  // The whole file; empty, with the reason in `error`, when no frame was added.
+  std::vector<std::uint8_t> encode(std::string& error) const;
+
+ private:
+  struct Frame {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int delayMs = 0;
+    std::vector<std::uint8_t> data;  // the zlib stream of its rows
+  };
+  int width_ = 0;
+  int height_ = 0;
+  PixelFormat format_ = PixelFormat::rgb8;
+  std::vector<Rgb> palette_;
+  std::vector<std::uint8_t> last_;  // the frame before, whole
+  std::vector<Frame> frames_;
+};
+
 // The zlib stream of `data` (compressed with the fixed Huffman codes) and the
 // checksums the file format uses; public so that they can be checked alone.
 std::vector<std::uint8_t> zlibCompress(std::span<const std::uint8_t> data);

@@ -40,7 +40,7 @@ class ArgumentReader {
     while (next_ < args_.size()) {
       const std::string_view arg = args_[next_++];
       if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-        if (haveKeys || options_.keysFile) {
+        if (haveKeys || options_.keysFile || options_.link) {
           throw UsageError("more than one key script: " + quoted(arg) +
                            " (quote the script as one argument)");
         }
@@ -81,8 +81,21 @@ class ArgumentReader {
         options_.language = *language;
       } else if (arg == "--keys-file") {
         once(options_.keysFile.has_value(), arg);
-        if (haveKeys) throw UsageError("--keys-file and a key script: give one of them");
+        if (haveKeys || options_.link) {
+          throw UsageError("--keys-file and a key script: give one of them");
+        }
         options_.keysFile = std::string(value(arg, "FILE"));
+      } else if (arg == "--link") {
+        once(options_.link.has_value(), arg);
+        if (haveKeys || options_.keysFile) {
+          throw UsageError("--link and a key script: give one of them");
+        }
+        options_.link = std::string(value(arg, "LINK"));
+      } else if (arg == "--make-link") {
+        flag(options_.makeLink, arg);
+      } else if (arg == "--movie") {
+        once(options_.movie.has_value(), arg);
+        options_.movie = std::string(value(arg, "FILE"));
       } else {
         throw UsageError("unknown option " + quoted(arg) + " (--help lists them)");
       }
@@ -116,6 +129,13 @@ class ArgumentReader {
 Options parseArguments(const std::vector<std::string_view>& args, const char* environmentLanguage) {
   ArgumentReader reader(args);
   Options options = reader.read();
+  if (options.link) {
+    if (reader.languageGiven()) {
+      throw UsageError("--link and --language: the link says its language");
+    }
+    // The link's own language is taken when the link is read.
+    return options;
+  }
   if (!reader.languageGiven()) {
     std::string error;
     const auto language = app::languageFromEnvironment(environmentLanguage, error);
@@ -126,7 +146,7 @@ Options parseArguments(const std::vector<std::string_view>& args, const char* en
 }
 
 std::string usageText() {
-  return "usage: orvokki-replay [OPTIONS] [KEYS | --keys-file FILE]\n"
+  return "usage: orvokki-replay [OPTIONS] [KEYS | --keys-file FILE | --link LINK]\n"
          "Plays the game from a key script and reports the screen it stops at.\n"
          "  --trace                 a line for every wait the game reaches\n"
          "  --text                  the final screen's 25 rows as text\n"
@@ -134,7 +154,10 @@ std::string usageText() {
          "  --count X1 Y1 X2 Y2     pixels of each colour in that rectangle\n"
          "  --png FILE              the final screen as a 640 x 350 PNG\n"
          "  --every DIR             DIR/KKKK.png and DIR/KKKK.txt for every wait K\n"
+         "  --movie FILE            the screens at the waits as an animated PNG\n"
+         "  --make-link             the link of the keys played (link: ...)\n"
          "  --keys-file FILE        read the key script from FILE (- for standard input)\n"
+         "  --link LINK             play the keys and the language of a link (#v1...)\n"
          "  --language CODE         play the story in that language (" +
          app::languageCodes() +
          "; else\n"

@@ -18,6 +18,8 @@
 #include "story/Story.h"
 #include "tools/replay/KeyScript.h"
 #include "tools/replay/Png.h"
+#include "tools/share/Movie.h"
+#include "tools/share/PlayLink.h"
 
 namespace orvokki::replay {
 
@@ -170,10 +172,28 @@ int play(const Options& options, std::ostream& out, const Program& program) {
     out << "orvokki-replay " << ORVOKKI_VERSION << '\n' << kVersionNotice;
     return 0;
   }
-  ScriptText text(options);
-  KeyScriptReader reader(
-      [&text](char* buffer, std::size_t size) { return text.read(buffer, size); });
-  reader.start();
+  // The keys: a link's, or a key script's read as the game asks for them.
+  std::optional<share::PlayLink> link;
+  if (options.link) {
+    share::LinkReading reading = share::decodeLink(*options.link);
+    if (!reading.play) throw UsageError("bad link: " + reading.error);
+    link = std::move(reading.play);
+  }
+  const Language language = link ? link->language : options.language;
+  std::size_t linkNext = 0;
+  std::optional<ScriptText> text;
+  std::optional<KeyScriptReader> reader;
+  if (!link) {
+    text.emplace(options);
+    reader.emplace([&text](char* buffer, std::size_t size) { return text->read(buffer, size); });
+    reader->start();
+  }
+  auto nextScripted = [&]() -> std::optional<ScriptEvent> {
+    if (!link) return nextEvent(*reader);
+    if (linkNext == link->keys.size()) return std::nullopt;
+    return ScriptEvent{ScriptEvent::Kind::key, {link->keys[linkNext++]}};
+  };
+
   // The files are opened before the run, so that a bad path is reported
   // before anything is played.
   File png;
@@ -181,11 +201,24 @@ int play(const Options& options, std::ostream& out, const Program& program) {
     png.reset(std::fopen(options.png->c_str(), "wb"));
     if (!png) throw UsageError("cannot write " + *options.png + ": " + reason());
   }
+  File movieFile;
+  std::unique_ptr<share::Movie> movie;
+  if (options.movie) {
+    movieFile.reset(std::fopen(options.movie->c_str(), "wb"));
+    if (!movieFile) throw UsageError("cannot write " + *options.movie + ": " + reason());
+    movie = std::make_unique<share::Movie>();
+  }
   std::optional<EveryWait> every;
   if (options.every) every.emplace(*options.every);
 
+  // Every key handed to the game, for its link.
+  std::vector<Keystroke> given;
   auto host = std::make_unique<HeadlessHost>();
-  host->source = [&reader] { return nextEvent(reader); };
+  host->source = [&]() {
+    std::optional<ScriptEvent> event = nextScripted();
+    if (event) given.insert(given.end(), event->keys.begin(), event->keys.end());
+    return event;
+  };
   auto console = std::make_unique<Console>(*host);
   host->onWait = [&](const WaitInfo& info, const Screen& screen) {
     if (options.trace) {
@@ -193,13 +226,29 @@ int play(const Options& options, std::ostream& out, const Program& program) {
           << " kind=" << (info.kind == WaitKind::line ? "line" : "key") << '\n';
     }
     if (every) every->write(info.number, screen);
+    if (movie) movie->addWait(screen);
   };
 
-  const PlayEnd end = program(*console);
+  const PlayEnd end = program ? program(*console) : playStory(*console, language);
+  if (link && linkNext < link->keys.size()) {
+    throw UsageError(
+        "the link leads past the end of the play: " + std::to_string(link->keys.size() - linkNext) +
+        " of its " + std::to_string(link->keys.size()) + " keys are left");
+  }
   // The rest of a script that the play did not need must still be a script.
-  while (nextEvent(reader)) {
+  while (!link && nextEvent(*reader)) {
   }
   out << "end: " << endName(end) << '\n';
+  if (options.makeLink) {
+    // The keys still queued when the play ended were never taken.
+    given.resize(given.size() - std::min(given.size(), console->keyboard().size()));
+    const std::optional<std::string> made = share::encodeLink({language, given});
+    if (!made) {
+      throw UsageError("the keys played make a link longer than " +
+                       std::to_string(share::kMaxLinkLength) + " characters");
+    }
+    out << "link: #" << *made << '\n';
+  }
   const Screen& screen = console->screen();
   if (options.text) out << screenText(screen);
   if (options.attrs) out << screenAttributes(screen);
@@ -214,6 +263,18 @@ int play(const Options& options, std::ostream& out, const Program& program) {
     const bool written = writePng(screen, png.get(), error);
     if (std::fclose(png.release()) != 0 && written) error = reason();
     if (!written || !error.empty()) throw UsageError("cannot write " + *options.png + ": " + error);
+  }
+  if (movie) {
+    std::string error;
+    const std::vector<std::uint8_t> bytes = movie->encode(error);
+    bool written = !bytes.empty() &&
+                   std::fwrite(bytes.data(), 1, bytes.size(), movieFile.get()) == bytes.size();
+    if (!written && error.empty()) error = reason();
+    if (std::fclose(movieFile.release()) != 0 && written) {
+      error = reason();
+      written = false;
+    }
+    if (!written) throw UsageError("cannot write " + *options.movie + ": " + error);
   }
   return end.kind == PlayEnd::Kind::error ? 1 : 0;
 }
@@ -241,8 +302,8 @@ int run(const Options& options, std::ostream& out, std::ostream& err, const Prog
 }
 
 int run(const Options& options, std::ostream& out, std::ostream& err) {
-  return run(options, out, err,
-             [&](Console& console) { return playStory(console, options.language); });
+  // No program of its own: the story, in the language of the play.
+  return run(options, out, err, Program{});
 }
 
 }  // namespace orvokki::replay

@@ -36,13 +36,16 @@ struct Rectangle {
 
 struct Options {
   std::string keys;                     // the key script itself, or
-  std::optional<std::string> keysFile;  // the file that holds it ("-" for standard input)
+  std::optional<std::string> keysFile;  // the file that holds it ("-" for standard input), or
+  std::optional<std::string> link;      // a link to a play (its keys and its language)
+  bool makeLink = false;                // report the link of the keys the game took
   bool trace = false;
   bool text = false;
   bool attrs = false;
   std::optional<Rectangle> count;
   std::optional<std::string> png;
   std::optional<std::string> every;
+  std::optional<std::string> movie;  // an animated PNG of the screens at the waits
   // --language, else ORVOKKI_LANGUAGE (see parseArguments), else Finnish.
   Language language = Language::finnish;
   bool help = false;
@@ -50,7 +53,8 @@ struct Options {
 };
 
 // Throws UsageError for an unknown option, a missing or bad value, an option
-// given twice, or more than one key script. `environmentLanguage` is
+// given twice, more than one key script (a link is one), or a link with a
+// --language (the link has its own). `environmentLanguage` is
 // ORVOKKI_LANGUAGE's value (nullptr when not set), taken when no --language is
 // given.
 Options parseArguments(const std::vector<std::string_view>& args,
@@ -69,10 +73,9 @@ std::string waitFileStem(int wait);
 // (playProgram).
 using Program = std::function<PlayEnd(Console&)>;
 
-// Plays `program` (the whole story in the options' language unless told
-// otherwise) and writes the
-// report to `out`. Returns the exit status: 0 for every end but a run-time
-// error, 1 for a run-time error, 2 for a usage error, with its message on `err`.
+// Plays `program` (without one, the whole story in the language of the
+// options or of the link) and writes the report to `out`. Returns the exit status: 0 for every end
+// but a run-time error, 1 for a run-time error, 2 for a usage error, with its message on `err`.
 int run(const Options& options, std::ostream& out, std::ostream& err, const Program& program);
 int run(const Options& options, std::ostream& out, std::ostream& err);
 
