@@ -7,13 +7,13 @@
 // The golden pictures are renewed only on purpose: tools/renew-golden.sh runs
 // these tests with ORVOKKI_RENEW_GOLDEN set to the folder to write them to.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "console/Palette.h"
+#include "tests/PngDecode.h"
 #include "tests/StoryHarness.h"
 #include "tools/png/Png.h"
 
@@ -33,26 +33,19 @@ constexpr Golden kGolden[] = {
 
 // The picture as palette indices, or an empty vector with the reason.
 std::vector<std::uint8_t> readIndices(const std::string& path, std::string& error) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-    error = image.message;
+  const testpng::Decoded image = testpng::decodeFile(path);
+  if (!image.ok) {
+    error = image.error;
     return {};
   }
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  const png_uint_32 width = image.width, height = image.height;
-  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) {
-    error = image.message;
-    return {};
-  }
+  const std::uint32_t width = image.width, height = image.height;
   if (width != kScreenWidthPx || height != kScreenHeightPx) {
     error = "the picture is " + std::to_string(width) + " x " + std::to_string(height);
     return {};
   }
-  std::vector<std::uint8_t> indices(rgb.size() / 3);
+  std::vector<std::uint8_t> indices(image.rgba.size() / 4);
   for (std::size_t i = 0; i < indices.size(); ++i) {
-    const std::uint8_t* pixel = &rgb[3 * i];
+    const std::uint8_t* pixel = &image.rgba[4 * i];
     std::size_t c = 0;
     while (c < kPalette.size() && (kPalette[c].red != pixel[0] || kPalette[c].green != pixel[1] ||
                                    kPalette[c].blue != pixel[2]))

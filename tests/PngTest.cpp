@@ -1,22 +1,27 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The PNG writer, checked against independent readers: zlib inflates what the
-// compressor makes, libpng decodes the files.
+// The PNG writer, checked against independent readers: the tests' own reader
+// (tests/PngDecode.h) in every build, and where the full build has them, zlib
+// inflating what the compressor makes and libpng decoding the files as well.
 #include <gtest/gtest.h>
+#if ORVOKKI_TEST_WITH_LIBPNG
 #include <png.h>
 #include <zlib.h>
+#endif
 
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "tests/PngDecode.h"
 #include "tools/png/Png.h"
 
 namespace orvokki::png {
 namespace {
 
-std::vector<std::uint8_t> inflateAll(const std::vector<std::uint8_t>& compressed,
-                                     std::size_t expectedSize) {
+#if ORVOKKI_TEST_WITH_LIBPNG
+std::vector<std::uint8_t> zlibInflate(const std::vector<std::uint8_t>& compressed,
+                                      std::size_t expectedSize) {
   std::vector<std::uint8_t> out(expectedSize + 1);
   uLongf size = static_cast<uLongf>(out.size());
   if (uncompress(out.data(), &size, compressed.data(), static_cast<uLong>(compressed.size())) !=
@@ -26,6 +31,7 @@ std::vector<std::uint8_t> inflateAll(const std::vector<std::uint8_t>& compressed
   out.resize(size);
   return out;
 }
+#endif
 
 struct CompressCase {
   const char* name;
@@ -61,11 +67,52 @@ std::vector<CompressCase> compressCases() {
   return cases;
 }
 
-TEST(PngCompress, InflatesBackToTheDataWithZlib) {
+TEST(PngCompress, InflatesBackToTheData) {
   for (const CompressCase& c : compressCases()) {
     SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(c.data.size()) + " bytes");
     const std::vector<std::uint8_t> compressed = zlibCompress(c.data);
-    EXPECT_EQ(inflateAll(compressed, c.data.size()), c.data);
+    std::string error;
+    EXPECT_EQ(testpng::inflate(compressed, error), c.data) << error;
+#if ORVOKKI_TEST_WITH_LIBPNG
+    EXPECT_EQ(zlibInflate(compressed, c.data.size()), c.data) << "zlib";
+#endif
+  }
+}
+
+#if ORVOKKI_TEST_WITH_LIBPNG
+// The tests' own reader inflates what zlib makes too: stored blocks and
+// dynamic Huffman codes, which the writer never uses.
+TEST(PngCompress, TheTestsOwnReaderInflatesZlibsStreams) {
+  for (const CompressCase& c : compressCases()) {
+    for (const int level : {0, 1, 9}) {
+      SCOPED_TRACE(std::string(c.name) + ", level " + std::to_string(level));
+      std::vector<std::uint8_t> compressed(compressBound(static_cast<uLong>(c.data.size())));
+      uLongf size = static_cast<uLongf>(compressed.size());
+      ASSERT_EQ(compress2(compressed.data(), &size, c.data.data(),
+                          static_cast<uLong>(c.data.size()), level),
+                Z_OK);
+      compressed.resize(size);
+      std::string error;
+      EXPECT_EQ(testpng::inflate(compressed, error), c.data) << error;
+    }
+  }
+}
+#endif
+
+// A damaged stream is refused, never read as other data.
+TEST(PngCompress, TheTestsOwnReaderRefusesDamage) {
+  const std::vector<std::uint8_t> data(5000, 'q');
+  const std::vector<std::uint8_t> good = zlibCompress(data);
+  std::string error;
+  ASSERT_TRUE(testpng::inflate(good, error));
+  std::vector<std::uint8_t> checksum = good;
+  checksum.back() ^= 1;
+  std::vector<std::uint8_t> cut(good.begin(), good.end() - 5);
+  for (const auto& [name, bad] : {std::pair{"checksum", checksum}, std::pair{"cut short", cut}}) {
+    SCOPED_TRACE(name);
+    error.clear();
+    EXPECT_FALSE(testpng::inflate(bad, error));
+    EXPECT_FALSE(error.empty());
   }
 }
 
@@ -79,13 +126,14 @@ TEST(PngCompress, ChecksumsAreTheStandardOnes) {
   EXPECT_EQ(adler32({}), 1u);
 }
 
+#if ORVOKKI_TEST_WITH_LIBPNG
 struct Decoded {
   bool ok = false;
   png_uint_32 width = 0, height = 0, format = 0;
   std::vector<std::uint8_t> pixels;  // as RGBA
 };
 
-Decoded decode(const std::vector<std::uint8_t>& file) {
+Decoded libpngDecode(const std::vector<std::uint8_t>& file) {
   Decoded d;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -98,6 +146,7 @@ Decoded decode(const std::vector<std::uint8_t>& file) {
   d.ok = png_image_finish_read(&image, nullptr, d.pixels.data(), 0, nullptr) != 0;
   return d;
 }
+#endif
 
 TEST(PngFile, DecodesToTheSamePixelsInEveryFormat) {
   std::mt19937 random(7);
@@ -106,15 +155,14 @@ TEST(PngFile, DecodesToTheSamePixelsInEveryFormat) {
     const char* name;
     int width, height;
     PixelFormat format;
-    png_uint_32 libpngFormat;
+    int colourType, bitDepth;
   };
   const Case cases[] = {
-      {"indexed, even width", 640, 350, PixelFormat::indexed4, PNG_FORMAT_RGB_COLORMAP},
-      {"indexed, odd width: the last half byte", 5, 3, PixelFormat::indexed4,
-       PNG_FORMAT_RGB_COLORMAP},
-      {"indexed, one pixel", 1, 1, PixelFormat::indexed4, PNG_FORMAT_RGB_COLORMAP},
-      {"rgb", 33, 17, PixelFormat::rgb8, PNG_FORMAT_RGB},
-      {"rgba", 32, 32, PixelFormat::rgba8, PNG_FORMAT_RGBA},
+      {"indexed, even width", 640, 350, PixelFormat::indexed4, 3, 4},
+      {"indexed, odd width: the last half byte", 5, 3, PixelFormat::indexed4, 3, 4},
+      {"indexed, one pixel", 1, 1, PixelFormat::indexed4, 3, 4},
+      {"rgb", 33, 17, PixelFormat::rgb8, 2, 8},
+      {"rgba", 32, 32, PixelFormat::rgba8, 6, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,24 +174,37 @@ TEST(PngFile, DecodesToTheSamePixelsInEveryFormat) {
     const std::vector<std::uint8_t> file =
         encode({c.width, c.height, c.format, pixels, palette}, error);
     ASSERT_TRUE(error.empty()) << error;
-    const Decoded d = decode(file);
+    std::vector<std::uint8_t> want;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(c.width * c.height); ++i) {
+      std::uint8_t pixel[4] = {0, 0, 0, 255};
+      if (indexed) {
+        const Rgb& rgb = palette[pixels[i]];
+        pixel[0] = rgb.red, pixel[1] = rgb.green, pixel[2] = rgb.blue;
+      } else {
+        for (int k = 0; k < channels; ++k)
+          pixel[k] = pixels[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(k)];
+      }
+      want.insert(want.end(), pixel, pixel + 4);
+    }
+    const testpng::Decoded own = testpng::decode(file);
+    ASSERT_TRUE(own.ok) << own.error;
+    EXPECT_EQ(own.width, static_cast<std::uint32_t>(c.width));
+    EXPECT_EQ(own.height, static_cast<std::uint32_t>(c.height));
+    EXPECT_EQ(own.colourType, c.colourType);
+    EXPECT_EQ(own.bitDepth, c.bitDepth);
+    EXPECT_EQ(own.paletteEntries, indexed ? palette.size() : 0u);
+    EXPECT_TRUE(own.rgba == want) << "the tests' own reader reads other pixels";
+#if ORVOKKI_TEST_WITH_LIBPNG
+    const Decoded d = libpngDecode(file);
     ASSERT_TRUE(d.ok);
     EXPECT_EQ(d.width, static_cast<png_uint_32>(c.width));
     EXPECT_EQ(d.height, static_cast<png_uint_32>(c.height));
-    EXPECT_EQ(d.format & ~PNG_FORMAT_FLAG_LINEAR, c.libpngFormat);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(c.width * c.height); ++i) {
-      std::uint8_t want[4] = {0, 0, 0, 255};
-      if (indexed) {
-        const Rgb& rgb = palette[pixels[i]];
-        want[0] = rgb.red, want[1] = rgb.green, want[2] = rgb.blue;
-      } else {
-        for (int k = 0; k < channels; ++k)
-          want[k] = pixels[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(k)];
-      }
-      for (std::size_t k = 0; k < 4; ++k) {
-        ASSERT_EQ(d.pixels[4 * i + k], want[k]) << "pixel " << i << " channel " << k;
-      }
-    }
+    EXPECT_EQ(d.format & ~PNG_FORMAT_FLAG_LINEAR, indexed ? PNG_FORMAT_RGB_COLORMAP
+                                                  : c.format == PixelFormat::rgb8
+                                                      ? PNG_FORMAT_RGB
+                                                      : PNG_FORMAT_RGBA);
+    EXPECT_TRUE(d.pixels == want) << "libpng reads other pixels";
+#endif
   }
 }
 

@@ -2,9 +2,6 @@
 // orvokki-replay run as a program on real roads through the game: what it
 // prints, the files it writes and how it refuses bad command lines.
 #include <gtest/gtest.h>
-#if ORVOKKI_TEST_PNG_DECODING
-#include <png.h>
-#endif
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -18,6 +15,7 @@
 #include <vector>
 
 #include "console/Language.h"
+#include "tests/PngDecode.h"
 #include "tools/road/Roads.h"
 
 namespace {
@@ -204,39 +202,15 @@ TEST_F(ReplayTool, KeysFromAFileWithWindowsLineEnds) {
   EXPECT_EQ(rows(fromFile.out, 4, 4), "04|Hyvä on Sepi, toinen tehtäväsi on\n");
 }
 
-// The core-only build has no PNG reader to check the file with.
-#if ORVOKKI_TEST_PNG_DECODING
-// Decodes a PNG with libpng; the pixels as red, green, blue.
-struct DecodedPng {
-  bool ok = false;
-  png_uint_32 width = 0, height = 0, colourMapEntries = 0;
-  bool paletted = false;
-  std::vector<png_byte> rgb;
-};
-
-DecodedPng decodePng(const fs::path& path) {
-  DecodedPng decoded;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return decoded;
-  decoded.width = image.width;
-  decoded.height = image.height;
-  decoded.paletted = (image.format & PNG_FORMAT_FLAG_COLORMAP) != 0;
-  decoded.colourMapEntries = image.colormap_entries;
-  image.format = PNG_FORMAT_RGB;
-  decoded.rgb.resize(PNG_IMAGE_SIZE(image));
-  decoded.ok = png_image_finish_read(&image, nullptr, decoded.rgb.data(), 0, nullptr) != 0;
-  return decoded;
-}
-
-int countRgb(const DecodedPng& png, png_byte red, png_byte green, png_byte blue, int x1, int y1,
-             int x2, int y2) {
+// Counts the pixels of one colour in a rectangle of the decoded picture.
+int countRgb(const orvokki::testpng::Decoded& png, std::uint8_t red, std::uint8_t green,
+             std::uint8_t blue, int x1, int y1, int x2, int y2) {
   int n = 0;
   for (int y = y1; y <= y2; ++y) {
     for (int x = x1; x <= x2; ++x) {
       const std::size_t at =
-          3 * (static_cast<std::size_t>(y) * png.width + static_cast<std::size_t>(x));
-      if (png.rgb[at] == red && png.rgb[at + 1] == green && png.rgb[at + 2] == blue) ++n;
+          4 * (static_cast<std::size_t>(y) * png.width + static_cast<std::size_t>(x));
+      if (png.rgba[at] == red && png.rgba[at + 1] == green && png.rgba[at + 2] == blue) ++n;
     }
   }
   return n;
@@ -247,19 +221,18 @@ TEST_F(ReplayTool, PngOfTheFinalScreenDecodes) {
   const ToolRun r = run({"--png", file.string()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "end: waiting\n");
-  const DecodedPng png = decodePng(file);
-  ASSERT_TRUE(png.ok);
+  const orvokki::testpng::Decoded png = orvokki::testpng::decodeFile(file.string());
+  ASSERT_TRUE(png.ok) << png.error;
   EXPECT_EQ(png.width, 640u);
   EXPECT_EQ(png.height, 350u);
-  EXPECT_TRUE(png.paletted);
-  EXPECT_EQ(png.colourMapEntries, 16u);
+  EXPECT_EQ(png.colourType, 3);  // paletted
+  EXPECT_EQ(png.paletteEntries, 16u);
   // The handgun in brown (170, 85, 0), the sign "R&V-SOFTWARE" of row 6 in
   // light blue (85, 85, 255), nothing in the green the title does not use.
   EXPECT_EQ(countRgb(png, 170, 85, 0, 111, 190, 365, 330), 763);
   EXPECT_GT(countRgb(png, 85, 85, 255, 208, 70, 303, 83), 0);
   EXPECT_EQ(countRgb(png, 0, 170, 0, 0, 0, 639, 349), 0);
 }
-#endif
 
 TEST_F(ReplayTool, EveryWaitGetsAPictureAndItsText) {
   const fs::path every = dir_ / "shots" / "road";

@@ -2,7 +2,6 @@
 // The icon drawn from the title picture: the crop, the shape at every size of
 // the icon theme, and the PNG and the Windows .ico file it is written as.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -13,6 +12,7 @@
 
 #include "story/IconImage.h"
 #include "story/TitlePicture.h"
+#include "tests/PngDecode.h"
 #include "tools/icon/IcoFile.h"
 
 namespace orvokki::icon {
@@ -121,13 +121,10 @@ TEST(IconIco, HoldsEverySizeAsWindowsReadsIt) {
     const std::vector<std::uint8_t> image(ico.begin() + at, ico.begin() + at + bytes);
     std::vector<std::uint8_t> rgba;
     if (icon.size == 256) {
-      png_image png{};
-      png.version = PNG_IMAGE_VERSION;
-      ASSERT_NE(png_image_begin_read_from_memory(&png, image.data(), image.size()), 0);
+      const testpng::Decoded png = testpng::decode(image);
+      ASSERT_TRUE(png.ok) << png.error;
       EXPECT_EQ(png.width, 256u);
-      png.format = PNG_FORMAT_RGBA;
-      rgba.resize(PNG_IMAGE_SIZE(png));
-      ASSERT_NE(png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr), 0);
+      rgba = png.rgba;
     } else {
       // A bitmap of twice the height (colour, then mask), bottom row first,
       // blue, green, red, alpha.
@@ -163,16 +160,12 @@ TEST(IconPng, ReadsBackAsTheImageThatWasWritten) {
   std::string error;
   ASSERT_TRUE(writePng(icon, path, error)) << error;
 
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  ASSERT_NE(png_image_begin_read_from_file(&png, path.c_str()), 0) << png.message;
+  const testpng::Decoded png = testpng::decodeFile(path);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(png.ok) << png.error;
   EXPECT_EQ(png.width, 32u);
   EXPECT_EQ(png.height, 32u);
-  png.format = PNG_FORMAT_RGBA;
-  std::vector<std::uint8_t> back(PNG_IMAGE_SIZE(png));
-  ASSERT_NE(png_image_finish_read(&png, nullptr, back.data(), 0, nullptr), 0) << png.message;
-  std::filesystem::remove(path);
-  EXPECT_EQ(back, icon.rgba);
+  EXPECT_EQ(png.rgba, icon.rgba);
 }
 
 TEST(IconPng, ReportsAFileThatCannotBeWritten) {
