@@ -250,14 +250,22 @@ TEST(PngAnimation, ReadersWithoutAnimationShowTheFirstFrame) {
   ASSERT_TRUE(animation.add(second, 2000, error)) << error;
   const std::vector<std::uint8_t> file = animation.encode(error);
   ASSERT_TRUE(error.empty()) << error;
-  // libpng checks every chunk's CRC, the animation's too, and decodes the
+  // A reader checks every chunk's CRC, the animation's too, and decodes the
   // default image.
-  const Decoded d = decode(file);
+  const testpng::Decoded own = testpng::decode(file);
+  ASSERT_TRUE(own.ok) << own.error;
+  ASSERT_EQ(own.width, 7u);
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(own.rgba[4 * i], palette[first[i]].red) << "pixel " << i;
+  }
+#if ORVOKKI_TEST_WITH_LIBPNG
+  const Decoded d = libpngDecode(file);
   ASSERT_TRUE(d.ok);
   ASSERT_EQ(d.width, 7u);
   for (std::size_t i = 0; i < first.size(); ++i) {
     EXPECT_EQ(d.pixels[4 * i], palette[first[i]].red) << "pixel " << i;
   }
+#endif
 }
 
 TEST(PngAnimation, RefusesFramesItCannotStore) {
