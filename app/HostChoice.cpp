@@ -17,8 +17,8 @@ namespace {
 // The window's icon: the handgun of the title screen, as the installed icon
 // theme has it.
 std::vector<std::uint8_t> drawWindowIcon(int size) {
-  static const icon::InkMask picture = icon::titlePicture();
-  return icon::renderIcon(picture, size).rgba;
+  static const InkMask picture = titlePicture();
+  return renderIcon(picture, size).rgba;
 }
 
 }  // namespace

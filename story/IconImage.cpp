@@ -7,7 +7,7 @@
 
 #include "console/Palette.h"
 
-namespace orvokki::icon {
+namespace orvokki {
 
 namespace {
 
@@ -119,4 +119,4 @@ RgbaImage renderIcon(const InkMask& picture, int sizePx) {
   return image;
 }
 
-}  // namespace orvokki::icon
+}  // namespace orvokki

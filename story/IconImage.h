@@ -10,7 +10,7 @@
 
 #include "story/TitlePicture.h"
 
-namespace orvokki::icon {
+namespace orvokki {
 
 // A pixel of the display is this many times as tall as it is wide: the
 // 640 x 350 screen fills a 4:3 area.
@@ -31,4 +31,4 @@ struct RgbaImage {
 // The icon of `sizePx` x `sizePx` pixels (at least 8).
 RgbaImage renderIcon(const InkMask& picture, int sizePx);
 
-}  // namespace orvokki::icon
+}  // namespace orvokki

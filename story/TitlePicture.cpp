@@ -8,7 +8,7 @@
 #include "console/Host.h"
 #include "story/Story.h"
 
-namespace orvokki::icon {
+namespace orvokki {
 
 namespace {
 
@@ -79,4 +79,4 @@ InkMask titlePicture() {
   return mask;
 }
 
-}  // namespace orvokki::icon
+}  // namespace orvokki

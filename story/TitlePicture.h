@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace orvokki::icon {
+namespace orvokki {
 
 // A rectangle of screen pixels, true where the picture has ink.
 struct InkMask {
@@ -30,4 +30,4 @@ struct InkMask {
 // bounding box.
 InkMask titlePicture();
 
-}  // namespace orvokki::icon
+}  // namespace orvokki

@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const orvokki::icon::InkMask picture = orvokki::icon::titlePicture();
-    std::vector<orvokki::icon::RgbaImage> images;
+    const orvokki::InkMask picture = orvokki::titlePicture();
+    std::vector<orvokki::RgbaImage> images;
     for (int i = first + 1; i < argc; ++i) {
       const std::string_view arg = argv[i];
       int size = 0;
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         return 2;
       }
       if (ico) {
-        images.push_back(orvokki::icon::renderIcon(picture, size));
+        images.push_back(orvokki::renderIcon(picture, size));
         continue;
       }
       const std::string name = std::to_string(size) + "x" + std::to_string(size);
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
       std::filesystem::create_directories(dir);
       std::string error;
       const std::string file = (dir / "orvokki.png").string();
-      if (!orvokki::icon::writePng(orvokki::icon::renderIcon(picture, size), file, error)) {
+      if (!orvokki::icon::writePng(orvokki::renderIcon(picture, size), file, error)) {
         std::fprintf(stderr, "orvokki-icon: cannot write %s: %s\n", file.c_str(), error.c_str());
         return 1;
       }
