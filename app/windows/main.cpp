@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// orvokki.exe: the game on Windows, in its own window or, with --plain, as
-// lines of text on the console or a pipe. Started from Explorer it has no
-// console to write to: then its messages come in a message box.
+// The game on Windows, in its own window or, with --plain, as lines of text
+// on the console or a pipe. Built twice (app/windows/CMakeLists.txt):
+// orvokki.exe, a Windows program, for Explorer, and orvokki.com, a console
+// program, for command prompts. Without a console to write to (orvokki.exe,
+// or anything started from Explorer) its messages come in a message box.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -69,6 +71,7 @@ int main() {
           windows::makeWindowHost(windows::WindowOptions{.fullscreen = options.fullscreen}, whyNot);
       break;
     case HostKind::plain:
+      windows::consoleForPlainPlay();
       host = windows::makeConsolePlainHost(options.language);
       break;
     case HostKind::terminal:

@@ -55,6 +55,34 @@ bool hasConsoleOrRedirection(bool releaseOwnConsole) {
   return false;
 }
 
+namespace {
+
+bool goesNowhere(DWORD which) {
+  const HANDLE handle = GetStdHandle(which);
+  return handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+         GetFileType(handle) == FILE_TYPE_UNKNOWN;
+}
+
+// Points standard handle `which` at the console's own input or screen.
+void useConsole(DWORD which, const wchar_t* name) {
+  const HANDLE handle =
+      CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, 0, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) SetStdHandle(which, handle);
+}
+
+}  // namespace
+
+void consoleForPlainPlay() {
+  if (GetConsoleWindow() != nullptr) return;
+  const bool input = goesNowhere(STD_INPUT_HANDLE);
+  const bool output = goesNowhere(STD_OUTPUT_HANDLE);
+  if (!input && !output) return;
+  if (AllocConsole() == 0) return;
+  if (input) useConsole(STD_INPUT_HANDLE, L"CONIN$");
+  if (output) useConsole(STD_OUTPUT_HANDLE, L"CONOUT$");
+}
+
 void reportError(std::string_view program, std::string_view message, bool toConsole) {
   const std::string line = std::string(program) + ": " + std::string(message);
   if (toConsole) {

@@ -26,6 +26,14 @@ void binaryStandardOutput();
 // console away, so that no empty console window stays beside the game.
 bool hasConsoleOrRedirection(bool releaseOwnConsole);
 
+// For --plain in the program built for the window, which has no console of
+// its own (started from Explorer, from a shortcut, or as orvokki.exe from a
+// shell that does not wait for it): where standard input or output goes
+// nowhere, the program gets a console of its own and plays there, rather
+// than reading keys that a shell reads too. Standard input and output that
+// are redirected (a pipe, a file) are kept as they are.
+void consoleForPlainPlay();
+
 // Writes "program: message" to standard error, or shows it in a message box
 // when the program was started without a console to read it in.
 void reportError(std::string_view program, std::string_view message, bool toConsole);

@@ -3,9 +3,13 @@
 # The Windows build under Wine, on an X server (run inside xvfb-run with a
 # 1920x1080 screen started with -noreset, so that the keyboard layout set here
 # stays) with no window manager: Wine then places and sizes its windows
-# itself, as Windows does, and the keyboard focus follows the pointer. orvokki-replay.exe reports and saves what the
-# Linux replay tool does, byte for byte; orvokki.exe --plain writes the
-# transcript the Linux plain host writes; and orvokki.exe plays in its window:
+# itself, as Windows does, and the keyboard focus follows the pointer. The
+# ZIP's texts have CR LF line ends; orvokki.exe, which players start, is a
+# Windows (GUI) program and orvokki.com, for command prompts, a console one.
+# orvokki-replay.exe reports and saves what the
+# Linux replay tool does, byte for byte; orvokki.exe --plain and orvokki.com
+# --plain write through a pipe the transcript the Linux plain host writes;
+# and orvokki.exe plays in its window:
 # the window's icon, the title at two window sizes and full screen as the
 # screenshot check judges it, no CPU use
 # while it waits, a cover name with ä and ö typed on a Finnish layout, Alt+Enter
@@ -26,11 +30,12 @@ fail() {
 }
 
 exe=$windows/app/windows/orvokki.exe
+com=$windows/app/windows/orvokki.com
 replay_exe=$windows/tools/replay/orvokki-replay.exe
 replay=$linux/tools/replay/orvokki-replay
 check=$linux/tests/window/window-shot-check
 road_tool=$linux/tools/road/orvokki-road
-for f in "$exe" "$replay_exe" "$replay" "$check" "$road_tool"; do
+for f in "$exe" "$com" "$replay_exe" "$replay" "$check" "$road_tool"; do
   [ -f "$f" ] || fail "$f is not built"
 done
 
@@ -46,7 +51,7 @@ mkdir "$out/unzipped"
 (cd "$out/unzipped" && unzip -q "$zip")
 folder=$(basename "$zip" .zip)
 contents=$(cd "$out/unzipped" && find . -type f | sort | tr '\n' ' ')
-[ "$contents" = "./$folder/COPYING.txt ./$folder/README.txt ./$folder/orvokki.exe " ] ||
+[ "$contents" = "./$folder/COPYING.txt ./$folder/README.txt ./$folder/orvokki.com ./$folder/orvokki.exe " ] ||
   fail "the ZIP holds $contents"
 grep -q 'SUOMEKSI' "$out/unzipped/$folder/README.txt" && grep -q 'IN ENGLISH' "$out/unzipped/$folder/README.txt" ||
   fail "the ZIP's README is not in Finnish and English"
@@ -62,10 +67,34 @@ tail -n "$gpl2_lines" "$out/COPYING.txt" | cmp -s - /usr/share/common-licenses/G
   fail "the ZIP's COPYING.txt does not end with the full text of the GPL, version 2"
 version=$(cd "$out/unzipped/$folder" && wine ./orvokki.exe --version 2>&1 | head -1 | tr -d '\r')
 [[ $version == "orvokki "[0-9]* ]] || fail "the unzipped orvokki.exe --version says: $version"
-echo "ok: the ZIP holds orvokki.exe, README.txt and COPYING.txt (the notice, the source archive, the GPL-2 text); unzipped alone it runs: $version"
+echo "ok: the ZIP holds orvokki.exe, orvokki.com, README.txt and COPYING.txt (the notice, the source archive, the GPL-2 text); unzipped alone it runs: $version"
+
+# --- Notepad before Windows 10 1809 shows LF-only text as one line: every
+# line of the ZIP's texts ends with CR LF, the last one too.
+for text in "$out/unzipped/$folder"/*.txt; do
+  bare=$(grep -c -v $'\r$' "$text" || true)
+  [ "$bare" -eq 0 ] || fail "$(basename "$text") has $bare lines without CR LF"
+  [ "$(tail -c 2 "$text" | od -An -tx1 | tr -d ' ')" = 0d0a ] ||
+    fail "$(basename "$text") does not end with CR LF"
+done
+echo "ok: the ZIP's texts have CR LF line ends"
+
+# --- What a player double-clicks starts no console: orvokki.exe is a Windows
+# (GUI) program; orvokki.com, which a command prompt finds first, is a console
+# program.
+subsystem() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^Subsystem\s*[0-9a-f]*\s*//p'; }
+for program in "$exe" "$out/unzipped/$folder/orvokki.exe"; do
+  [ "$(subsystem "$program")" = "(Windows GUI)" ] ||
+    fail "$(basename "$program") is a $(subsystem "$program") program, not a Windows GUI one"
+done
+for program in "$com" "$out/unzipped/$folder/orvokki.com"; do
+  [ "$(subsystem "$program")" = "(Windows CUI)" ] ||
+    fail "$(basename "$program") is a $(subsystem "$program") program, not a console one"
+done
+echo "ok: orvokki.exe is a Windows GUI program, orvokki.com a console one"
 
 # --- The statically linked programs import Windows' own DLLs only.
-for program in "$exe" "$replay_exe" "$out/unzipped/$folder/orvokki.exe"; do
+for program in "$exe" "$com" "$replay_exe" "$out/unzipped/$folder/orvokki.exe"; do
   dlls=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
   others=$(grep -vxE 'kernel32.dll|user32.dll|gdi32.dll|shell32.dll|msvcrt.dll' <<<"$dlls" || true)
   [ -z "$others" ] || fail "$(basename "$program") needs $others"
@@ -94,25 +123,30 @@ for language in fi en; do
   status=0
   "$linux/app/orvokki" --plain --language "$language" <"$out/plain.keys" \
     >"$out/linux-plain-$language.txt" 2>&1 || status=$?
-  wstatus=0
-  wine "$exe" --plain --language "$language" <"$out/plain.keys" \
-    >"$out/windows-plain-$language.txt" 2>"$out/plain.stderr" || wstatus=$?
-  [ "$wstatus" -eq "$status" ] || fail "--plain ($language) ended with $wstatus, on Linux with $status"
-  cmp -s "$out/linux-plain-$language.txt" "$out/windows-plain-$language.txt" ||
-    fail "--plain ($language) writes otherwise: $(diff "$out/linux-plain-$language.txt" \
-      "$out/windows-plain-$language.txt" | head -5)"
-  grep -q 'Äijä Öö' "$out/windows-plain-$language.txt" || fail "--plain ($language) lost the name"
+  for program in "$exe" "$com"; do
+    name=$(basename "$program")
+    wstatus=0
+    wine "$program" --plain --language "$language" <"$out/plain.keys" \
+      >"$out/windows-plain-$language-$name.txt" 2>"$out/plain.stderr" || wstatus=$?
+    [ "$wstatus" -eq "$status" ] || fail "$name --plain ($language) ended with $wstatus, on Linux with $status"
+    cmp -s "$out/linux-plain-$language.txt" "$out/windows-plain-$language-$name.txt" ||
+      fail "$name --plain ($language) writes otherwise: $(diff "$out/linux-plain-$language.txt" \
+        "$out/windows-plain-$language-$name.txt" | head -5)"
+    grep -q 'Äijä Öö' "$out/windows-plain-$language-$name.txt" || fail "$name --plain ($language) lost the name"
+  done
 done
-echo "ok: orvokki.exe --plain writes the Linux transcript in Finnish and English, the name with ä and ö in UTF-8"
+echo "ok: orvokki.exe --plain and orvokki.com --plain write the Linux transcript through a pipe in Finnish and English, the name with ä and ö in UTF-8"
 
 # --- A bad command line, from a console or a pipe: one line on standard error.
-status=0
-wine "$exe" --frobnicate >"$out/usage.out" 2>"$out/usage.crlf" || status=$?
-[ "$status" -eq 2 ] || fail "a bad option ended with status $status"
-tr -d '\r' <"$out/usage.crlf" >"$out/usage.err"  # standard error in text mode, as on Windows
-grep -qx "orvokki: unknown option '--frobnicate' (try --help)" "$out/usage.err" ||
-  fail "a bad option: $(cat "$out/usage.err")"
-echo "ok: a bad option: $(cat "$out/usage.err")"
+for program in "$exe" "$com"; do
+  status=0
+  wine "$program" --frobnicate >"$out/usage.out" 2>"$out/usage.crlf" || status=$?
+  [ "$status" -eq 2 ] || fail "$(basename "$program"): a bad option ended with status $status"
+  tr -d '\r' <"$out/usage.crlf" >"$out/usage.err"  # standard error in text mode, as on Windows
+  grep -qx "orvokki: unknown option '--frobnicate' (try --help)" "$out/usage.err" ||
+    fail "$(basename "$program"): a bad option: $(cat "$out/usage.err")"
+done
+echo "ok: a bad option, from orvokki.exe and orvokki.com: $(cat "$out/usage.err")"
 
 # --- Started with no console and no stream to read (as from Explorer), the
 # same error comes in a message box named after the program; OK ends it.
