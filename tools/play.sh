@@ -27,7 +27,11 @@ show_progress() {
   if $terminal; then printf '%s: configuring' "$what" >&2; else echo "$what ..." >&2; fi
   while IFS= read -r line; do
     printf '%s\n' "$line" >>"$log"
-    if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
+    # A target found up to date is no progress: a build with nothing to do
+    # shows none.
+    if [[ $line == *"] Built target "* ]]; then
+      continue
+    elif [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
       percent=${BASH_REMATCH[1]}
     elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
       percent=$((100 * BASH_REMATCH[1] / BASH_REMATCH[2]))

@@ -6,15 +6,17 @@
 // them, each blended over at most about one output pixel (sharp, even rows and
 // columns).
 //
-// Usage: window-shot-check [--area] SHOT.png KEYS
+// Usage: window-shot-check [--area] [--language CODE] SHOT.png KEYS
 //   KEYS is UTF-8, "\n" being Enter; the story is played with them on the
-//   headless host until it waits for more. With --area the shot is the 4:3
-//   area alone, its sides rounded to whole pixels, and all of it is screen.
+//   headless host, in the language CODE (Finnish unless given), until it
+//   waits for more. With --area the shot is the 4:3 area alone, its sides
+//   rounded to whole pixels, and all of it is screen.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -22,6 +24,7 @@
 
 #include "console/Console.h"
 #include "console/Cp437.h"
+#include "console/Language.h"
 #include "console/Palette.h"
 #include "host/headless/HeadlessHost.h"
 #include "story/Story.h"
@@ -49,7 +52,7 @@ bool readPng(const char* path, Image& image) {
   return true;
 }
 
-Screen referenceScreen(const std::string& utf8Keys) {
+Screen referenceScreen(const std::string& utf8Keys, Language language) {
   std::string keys;
   std::size_t pos = 0;
   while (pos < utf8Keys.size()) {
@@ -64,7 +67,7 @@ Screen referenceScreen(const std::string& utf8Keys) {
   HeadlessHost host;
   host.addKeys(keys);
   Console console(host);
-  const PlayEnd end = playStory(console);
+  const PlayEnd end = playStory(console, language);
   if (end.kind != PlayEnd::Kind::endedByHost) {
     throw std::runtime_error("the story did not stop at a wait for more keys");
   }
@@ -226,16 +229,31 @@ int check(const Image& shot, const Screen& ref, bool wholeShot) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool wholeShot = argc == 4 && std::string(argv[1]) == "--area";
-  if (argc != (wholeShot ? 4 : 3)) {
-    std::fprintf(stderr, "usage: window-shot-check [--area] SHOT.png KEYS\n");
+  bool wholeShot = false;
+  bool usable = true;
+  Language language = Language::finnish;
+  int at = 1;
+  for (; at < argc && std::string(argv[at]).starts_with("--"); ++at) {
+    const std::string option = argv[at];
+    const std::optional<Language> named =
+        option == "--language" && at + 1 < argc ? languageFromCode(argv[++at]) : std::nullopt;
+    if (option == "--area") {
+      wholeShot = true;
+    } else if (named) {
+      language = *named;
+    } else {
+      usable = false;
+    }
+  }
+  if (argc - at != 2 || !usable) {
+    std::fprintf(stderr, "usage: window-shot-check [--area] [--language CODE] SHOT.png KEYS\n");
     return 2;
   }
   Image shot;
-  const char* path = argv[wholeShot ? 2 : 1];
+  const char* path = argv[at];
   if (!readPng(path, shot)) {
     std::fprintf(stderr, "window-shot-check: cannot read %s\n", path);
     return 2;
   }
-  return check(shot, referenceScreen(argv[wholeShot ? 3 : 2]), wholeShot);
+  return check(shot, referenceScreen(argv[at + 1], language), wholeShot);
 }

@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# The README's commands for playing from a clone, run as the README writes
+# them: every command of each code block marked "<!-- readme-test: clone -->"
+# runs in a copy of the source tree (made as a clone would be, without build
+# folders or git), where tools/play.sh builds the game in build-play/ as it
+# does for a newcomer. A command plays far enough to show that the game
+# starts in the language asked for and ends cleanly: a window on this X
+# server (the script runs under tests/window/in-xvfb.sh), a terminal in a
+# private tmux server, a pipe whose transcript must be the built game's. A
+# marked command this script does not know how to run fails it, so a new one
+# gets a test. play.sh's progress lines and its log on a failed build are
+# checked too.
+# Usage: readme-test.sh SOURCE-DIR OUTPUT-DIR SHOT-CHECK REPLAY GAME
+set -euo pipefail
+source=$(cd "$1" && pwd)
+out=$2
+shot_check=$3
+replay=$4
+built_game=$5
+here=$(cd "$(dirname "$0")" && pwd)
+tree=$out/orvokki
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+rm -rf "$out/run"
+mkdir -p "$out/run" "$tree"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# --- The marked blocks' commands, one a line.
+mapfile -t commands < <(awk '
+  /^<!-- readme-test: clone -->$/ { marked = 1; next }
+  marked && /^$/ && !inblock { next }
+  marked && /^    / { sub(/^    /, ""); print; inblock = 1; next }
+  { marked = 0; inblock = 0 }' "$source/README.md")
+[ ${#commands[@]} -gt 0 ] || fail "the README marks no block with <!-- readme-test: clone -->"
+
+# --- The clone: the tree as it is, without build folders, git or node
+# modules. build-play stays from the last run, so that play.sh builds only
+# what changed; the files keep their times, so that make sees what did.
+find "$tree" -mindepth 1 -maxdepth 1 ! -name build-play -exec rm -rf {} +
+exclude=(--exclude=./.git --exclude='./build*' --exclude=node_modules --exclude=./Testing)
+case $out/ in "$source"/*) exclude+=("--exclude=./${out#"$source"/}") ;; esac
+tar -C "$source" "${exclude[@]}" -cf - . | tar -C "$tree" -xf -
+
+unset ORVOKKI_LANGUAGE
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}
+if command -v ccache >/dev/null; then
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+
+# play.sh's own lines on standard error: the progress of its build.
+not_progress() { grep -v '^Building the game in ' "$1" || true; }
+
+# --- The first build, not on a terminal: plain progress lines, the last at
+# 100 % (a build with nothing to do shows only the first), and nothing of the
+# compiler's output.
+status=0
+(cd "$tree" && tools/play.sh --version) >"$out/run/build.out" 2>"$out/run/build.err" || status=$?
+[ "$status" -eq 0 ] || fail "tools/play.sh --version: status $status: $(tail -20 "$out/run/build.err")"
+grep -q '^orvokki [0-9]' "$out/run/build.out" || fail "tools/play.sh --version wrote $(head -3 "$out/run/build.out")"
+[ -z "$(not_progress "$out/run/build.err")" ] ||
+  fail "play.sh's build wrote more than its progress: $(not_progress "$out/run/build.err" | head -5)"
+[ "$(wc -l <"$out/run/build.err")" -eq 1 ] || tail -1 "$out/run/build.err" | grep -q ': 100%$' ||
+  fail "play.sh's progress ends with: $(tail -1 "$out/run/build.err")"
+echo "ok: play.sh builds with progress lines alone: $(tr '\n' '|' <"$out/run/build.err")"
+
+# The language a command asks for.
+language_of() {
+  if [[ $1 =~ --language[[:space:]=]+([a-z]+) ]]; then
+    echo "${BASH_REMATCH[1]}"
+  elif [[ $1 =~ ORVOKKI_LANGUAGE=([a-z]+) ]]; then
+    echo "${BASH_REMATCH[1]}"
+  else
+    echo fi
+  fi
+}
+# Row ROW of the screen the story shows in LANGUAGE after KEYS, spaces trimmed.
+story_row() {
+  "$replay" --language "$1" --text "$3" | sed -n "s/^$2|//p" | sed 's/^ *//; s/ *$//'
+}
+
+# --- Windows: this X server, with a window manager for the focus.
+. "$here/../window/x-session.sh"
+wm=
+tmux_socket=$out/run/tmux.socket
+cleanup() {
+  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+  tmux -S "$tmux_socket" kill-server 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# The game started by COMMAND shows its title in a window in its language,
+# and ends with status 0 at Ctrl+Break, having written nothing but play.sh's
+# progress.
+play_in_window() {
+  local command=$1 language
+  language=$(language_of "$command")
+  [ -n "$wm" ] || start_window_manager "$out/run/openbox.log"
+  printf '#!/bin/sh\nexec "%s" --language %s "$@"\n' "$shot_check" "$language" >"$out/run/check"
+  chmod +x "$out/run/check"
+  check=$out/run/check
+  (cd "$tree" && exec bash -c "$command") 2>"$out/run/stderr" &
+  game=$!
+  wid=$(find_game_window)
+  [ -n "$wid" ] || fail "$command: no window appeared: $(tail -5 "$out/run/stderr")"
+  [[ $command != *--fullscreen* ]] || expect_size 1920x1080
+  expect_screen "window-$language" ""
+  focus_game "$wid"
+  xdotool key ctrl+Pause
+  local status=0
+  for _ in $(seq 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "$command: the game is still running 30 s after Ctrl+Break"
+  wait "$game" || status=$?
+  [ "$status" -eq 0 ] || fail "$command: the game ended with status $status"
+  [ -z "$(not_progress "$out/run/stderr")" ] || fail "$command: the game wrote: $(not_progress "$out/run/stderr")"
+  echo "ok: $command: the window shows the title in '$language' and Ctrl+Break ends it with status 0"
+}
+
+# The game started by COMMAND in an 80 x 25 tmux pane shows its title in its
+# language, goes on at a key, and Ctrl+\ ends it with status 0, the
+# terminal's settings as they were.
+play_in_tmux() {
+  local command=$1 language title briefing
+  language=$(language_of "$command")
+  title=$(story_row "$language" 01 '' | sed 's/ *O R V O K K I.*//')
+  briefing=$(story_row "$language" 01 x)
+  local run=$out/run/tmux
+  rm -rf "$run"
+  mkdir -p "$run"
+  printf '%s\n' "$command" >"$run/command"
+  cat >"$run/run.sh" <<RUN
+cd "$tree"
+stty -g >"$run/stty.before"
+bash -c "\$(cat "$run/command")"
+echo \$? >"$run/status.new"
+stty -g >"$run/stty.after"
+mv "$run/status.new" "$run/status"
+RUN
+  tmx() { tmux -S "$tmux_socket" -f /dev/null "$@"; }
+  tmx kill-server 2>/dev/null || true
+  tmx new-session -d -x 80 -y 25 -s play \
+    "env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 LC_ALL=C.UTF-8 bash --norc --noprofile $run/run.sh; sleep 600"
+  pane_shows() {
+    for _ in $(seq 300); do
+      tmx capture-pane -p -t play | grep -qF -- "$1" && return 0
+      [ ! -e "$run/status" ] || break
+      sleep 0.1
+    done
+    tmx capture-pane -p -t play >&2
+    fail "$command: the terminal never showed '$1'"
+  }
+  pane_shows "$title"
+  tmx send-keys -t play -l x
+  pane_shows "$briefing"
+  tmx send-keys -t play 'C-\'
+  for _ in $(seq 300); do [ -e "$run/status" ] && break; sleep 0.1; done
+  [ -e "$run/status" ] || fail "$command: still running 30 s after Ctrl+\\"
+  [ "$(cat "$run/status")" = 0 ] || fail "$command: ended with status $(cat "$run/status")"
+  cmp -s "$run/stty.before" "$run/stty.after" || fail "$command: the terminal's settings differ afterwards"
+  tmx kill-server 2>/dev/null || true
+  echo "ok: $command: the terminal shows '$title', then '$briefing', and Ctrl+\\ ends it with status 0"
+}
+
+# COMMAND's standard output is what the built game writes for the same
+# command line, and it ends with status 0.
+same_as_game() {
+  local command=$1 reference status=0
+  reference=${command//tools\/play.sh/$built_game}
+  (cd "$tree" && bash -c "$command") </dev/null >"$out/run/readme.out" 2>"$out/run/readme.err" || status=$?
+  [ "$status" -eq 0 ] || fail "$command: status $status: $(tail -5 "$out/run/readme.err")"
+  [ -z "$(not_progress "$out/run/readme.err")" ] || fail "$command: wrote $(not_progress "$out/run/readme.err")"
+  (cd "$tree" && bash -c "$reference") </dev/null >"$out/run/game.out" 2>&1
+  [ -s "$out/run/readme.out" ] || fail "$command wrote nothing"
+  cmp -s "$out/run/game.out" "$out/run/readme.out" ||
+    fail "$command writes otherwise than the game: $(diff "$out/run/game.out" "$out/run/readme.out" | head -5)"
+  echo "ok: $command: $(wc -l <"$out/run/readme.out") lines, as the game writes them, status 0"
+}
+
+for command in "${commands[@]}"; do
+  echo "-- $command"
+  case $command in
+    "git clone <this repository> "*)
+      # The clone itself, from this tree's repository where it is one.
+      if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        rm -rf "$out/run/clone"
+        mkdir "$out/run/clone"
+        (cd "$out/run/clone" && bash -c "${command//<this repository>/$source} && test -x tools/play.sh") ||
+          fail "$command: no clone with tools/play.sh"
+        rm -rf "$out/run/clone"
+        echo "ok: $command gives a clone with tools/play.sh"
+      else
+        echo "not run: $source is not a git repository (the rest runs in a copy of it)"
+      fi
+      ;;
+    *tools/play.sh*--help* | *tools/play.sh*--version*) same_as_game "$command" ;;
+    *"|"*tools/play.sh*) same_as_game "$command" ;;
+    *tools/play.sh*--plain* | *tools/play.sh*--terminal*) play_in_tmux "$command" ;;
+    tools/play.sh* | ORVOKKI_LANGUAGE=*tools/play.sh*) play_in_window "$command" ;;
+    *)
+      fail "the README shows a command that $(basename "$0") cannot run yet: $command"
+      ;;
+  esac
+done
+
+# --- A failed build: its log on standard error, and the game not started.
+restore() { cp -p "$out/run/main.cpp" "$tree/app/main.cpp"; }
+cp -p "$tree/app/main.cpp" "$out/run/main.cpp"
+trap 'restore; cleanup' EXIT
+echo '#error the build breaks here' >>"$tree/app/main.cpp"
+status=0
+(cd "$tree" && tools/play.sh --version) >"$out/run/broken.out" 2>"$out/run/broken.err" || status=$?
+restore
+[ "$status" -eq 1 ] || fail "a failed build: play.sh ended with status $status"
+[ ! -s "$out/run/broken.out" ] || fail "a failed build started the game: $(head -3 "$out/run/broken.out")"
+grep -q 'the build breaks here' "$out/run/broken.err" || fail "a failed build: the log is not shown"
+grep -q '^The build failed; its output is above and in ' "$out/run/broken.err" ||
+  fail "a failed build: $(tail -3 "$out/run/broken.err")"
+echo "ok: a failed build shows its log and starts nothing"
