@@ -210,7 +210,7 @@ TEST(PlainHost, BackgroundScreenSpeaksForItsOwnKeyWait) {
   const Lines background = after(lines, "MITÄ teet? 1");
   ASSERT_EQ(background.size(), 12U);
   EXPECT_EQ(background.front(),
-            "Kirpputorikauppias Heka Oksanen on riitaantunut naapurinsa Pentti");
+            "Kirpputorikauppias Heka Oksanen on riitaantunut naapurinsa Pentti Nokomäen");
   EXPECT_EQ(background.back(), "                      (paina jotain nappia)");
 }
 

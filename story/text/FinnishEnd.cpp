@@ -24,7 +24,7 @@ constexpr EndText kFinnishEnd = {
             .thanksRows =
                 {
                     "                  iNSPIROINTi ....................... Saunan ylälauteet"_cp,
-                    "                  Beta-testaajat .................... Naapurin kissa, Eno"_cp,
+                    "                  Beta-testaajat .................... Eno ja naapurin kissa"_cp,
                     "                  Muuten vaan ....................... Kahvinkeitin"_cp,
                     "                                                      Villasukat"_cp,
                     "                                                      Kaikki postilaatikot"_cp,

@@ -32,9 +32,9 @@ constexpr Episode1Text kFinnishEpisode1 = {
                 },
             .doorOpens =
                 {
-                    "          Kukkalaatikon avain sopii lukkoon kuin valettu, ja lukko naksahtaa"_cp,
-                    "          tyytyväisenä auki. Astut käytävään ja jäät miettimään, menisitkö"_cp,
-                    "          tänään hissillä vai portaita pitkin."_cp,
+                    "          Kukkien seasta löytynyt avain kääntyy lukossa, ja lukko naksahtaa"_cp,
+                    "          tyytyväisenä auki. Astut käytävään. Menisitkö tänään hissillä vai"_cp,
+                    "          portaita pitkin?"_cp,
                 },
             .doorLocked =
                 {
@@ -69,15 +69,15 @@ constexpr Episode1Text kFinnishEpisode1 = {
             .stairs =
                 {
                     "          Ryntäät porraskäytävään täyttä vauhtia ja törmäät kokonaiseen"_cp,
-                    "          laumaan remonttimiehiä, jotka ovat ilmestyneet sinne yön aikana kuin"_cp,
-                    "          sienet sateella. Portaikko on purettu viimeistä askelmaa myöten."_cp,
-                    "          Ulos on päästävä jotakin muuta kautta."_cp,
+                    "          laumaan remonttimiehiä, jotka ovat ilmestyneet sinne yön aikana."_cp,
+                    "          Portaikko on purettu viimeistä askelmaa myöten, ja uudet portaat"_cp,
+                    "          luvataan valmiiksi keväällä. Maailma ei jaksa odottaa niin kauan."_cp,
                 },
             .hatchShut =
                 {
                     "          Taskulampun valossa katosta todellakin löytyy luukku, mutta se"_cp,
-                    "          näyttää olevan tiukasti kiinni. Mietit, millä ihmeellä sen"_cp,
-                    "          saisi auki. Agentin vakiotiirikka ei ainakaan tähän pure."_cp,
+                    "          näyttää olevan tiukasti kiinni. Mikähän sen saisi auki? Agentin"_cp,
+                    "          vakiotiirikka ei ainakaan tähän pure."_cp,
                 },
             .noHatch =
                 {
@@ -96,14 +96,14 @@ constexpr Episode1Text kFinnishEpisode1 = {
             .button =
                 {
                     "          Hädissäsi lyöt hätänappia, ja se irtoaa käteesi. Mukana irtoaa"_cp,
-                    "          nappitaulun koko suojalevy, ja sen takaa putoaa syliisi"_cp,
-                    "          outo metalliputki. Yhä yhtä reippaana miehenä sujautat putken"_cp,
-                    "          taskuusi ja alat miettiä seuraavaa siirtoasi. Huoltoyhtiölle ei"_cp,
-                    "          ehkä kannata kertoa tästä."_cp,
+                    "          nappitaulun koko suojalevy, ja sen takaa putoaa syliisi outo"_cp,
+                    "          metalliputki. Reipas mies ei jää ihmettelemään: putki taskuun ja"_cp,
+                    "          ajatukset seuraavaan siirtoon. Huoltoyhtiölle ei ehkä kannata"_cp,
+                    "          kertoa tästä."_cp,
                 },
             .hatchFirst =
                 {
-                    "          Ehkä sittenkin kannattaisi keksiä jotain sivistyneempää."_cp,
+                    "          Sivistynyt agentti painaa ensin hätänappia. Katto on hätävara."_cp,
                 },
             .skipCodeFound =
                 {
@@ -125,10 +125,10 @@ constexpr Episode1Text kFinnishEpisode1 = {
                 },
             .shout =
                 {
-                    "          Huudat äitiä keuhkojesi pohjasta. Kukaan ei kuule sinua, paitsi"_cp,
+                    "          Huudat äitiä keuhkojesi täydeltä. Kukaan ei kuule sinua, paitsi"_cp,
                     "          eräs 97-vuotias mummo, joka huutaa takaisin: \"Ei nyt, Karpo!"_cp,
                     "          Minulla on televisiovisailu kesken, ja kohta ratkeaa pääpalkinto.\""_cp,
-                    "          Toivotonta. Jotain muuta on keksittävä."_cp,
+                    "          Toivotonta. Äitisikin katsoo varmasti samaa visailua."_cp,
                 },
             .dance =
                 {
@@ -187,8 +187,8 @@ constexpr Episode1Text kFinnishEpisode1 = {
                 },
             .jump =
                 {
-                    "          Hyppäät. Loppu onkin sitten sanomattakin selvää."_cp,
-                    "          Olisit ehkä sittenkin voinut jättää jutun muille ja jäädä kotiin"_cp,
+                    "          Hyppäät. Loppu on sanomattakin selvää, ja se tulee nopeasti."_cp,
+                    "          Juttu olisi kannattanut jättää muille ja jäädä itse kotiin"_cp,
                     "          kutomaan villasukkia."_cp,
                 },
             .ball =
@@ -201,8 +201,8 @@ constexpr Episode1Text kFinnishEpisode1 = {
                 {
                     "          Tuloksena on varsin mielenkiintoinen vempele. Onneksi kävit"_cp,
                     "          aikoinaan kansalaisopiston kurssin \"Välineitä lakanasta, kammasta,"_cp,
-                    "          kitarankielestä ja sanakirjasta\". Mutta mihin ihmeeseen tätä"_cp,
-                    "          vempelettä oikein käytetään?"_cp,
+                    "          kitarankielestä ja sanakirjasta\". Sen viimeinen tunti, jolla"_cp,
+                    "          kerrottiin, mihin vempelettä käytetään, jäi sinulta tosin väliin."_cp,
                 },
         },
     .landing =
@@ -211,11 +211,11 @@ constexpr Episode1Text kFinnishEpisode1 = {
                 {
                     "          Viisikerroksisesta talosta hyppääminen ei ole terveellisintä, mitä"_cp,
                     "          ihminen voi tehdä, MUTTA vempele putoaa taskustasi ja alkaa toimia:"_cp,
-                    "          kitarankieli kietoutuu tiukasti vyötärösi ympäri, lakana aukeaa ja"_cp,
-                    "          hidastaa pudotusta, ja sanakirjan sivuja kääntämällä ohjaat lentoa"_cp,
-                    "          kuin haukka (hakusana \"laskeutuminen\", sivu 412). Kampa puolestaan"_cp,
+                    "          kitarankieli kietoutuu tiukasti vyötärösi ympärille, lakana aukeaa"_cp,
+                    "          ja hidastaa pudotusta, ja sanakirjan sivuja kääntämällä ohjaat"_cp,
+                    "          lentoa (hakusana \"laskeutuminen\", sivu 412). Kampa puolestaan"_cp,
                     "          siistii hiukset, jotka hyppy ehti pörröttää. Laskeudut"_cp,
-                    "          jalkakäytävälle tyylikkäästi, tukka kuin uusi."_cp,
+                    "          jalkakäytävälle tyylikkäästi, jakaus suorana."_cp,
                 },
             .pressKey = "                        JATKA painamalla nappia..."_cp,
         },

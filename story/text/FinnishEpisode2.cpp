@@ -12,7 +12,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
             .intro =
                 {
                     "          Hekan luo ei ole pitkä matka, joten päätät kävellä. Raitis"_cp,
-                    "          ilma tekee agentille hyvää. Matkalla mietit, miten pääsisit"_cp,
+                    "          ilma tekee agentille hyvää. Matkalla tuumit, miten pääsisit"_cp,
                     "          sisään Hekan taloon, sillä Heka ei kuulemma pidä vieraista."_cp,
                     "          Mieleesi juolahtaa seuraavia ideoita:"_cp,
                 },
@@ -26,7 +26,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
                 {
                     "          Kaiutinpuku on ilman muuta paras valeasu. Kukapa epäilisi kaiutinta?"_cp,
                     "          Hyvä agentti ei silti luota yhteen kaiuttimeen. Tarvitaan kaikki"_cp,
-                    "          kolme asua, ja ne saa liikkeestä \"Puvut & Naamiaiset\". Sinne siis!"_cp,
+                    "          kolme asua, ja ne saa liikkeestä \"Puvut & Naamiaiset\". Matkaan!"_cp,
                 },
             .pizza =
                 {
@@ -65,7 +65,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
                 {
                     "          Rykäiset ja kysyt, saisitko lainata pöydällä olevia saksia"_cp,
                     "          hetkeksi. Myyjä katsoo sinua ihmeissään ja murahtaa myöntävästi."_cp,
-                    "          Saksia ottaessasi sujautat huomaamatta käteesi myös tiskillä"_cp,
+                    "          Saksia ottaessasi sujautat salavihkaa käteesi myös tiskillä"_cp,
                     "          lojuvan haavatatuointitarran."_cp,
                 },
             .screwdriver =
@@ -81,9 +81,9 @@ constexpr Episode2Text kFinnishEpisode2 = {
         {
             .intro =
                 {
-                    "          Sakset ja ruuvimeisseli ovat nyt hallussasi, eli sinulla on"_cp,
-                    "          kaikki, mitä ovela temppu vaatii. Mutta miten saisit puvut"_cp,
-                    "          itsellesi? Hmm..."_cp,
+                    "          Sakset ja ruuvimeisseli ovat nyt hallussasi. Niillä saisi aikaan"_cp,
+                    "          ovelan tempun, kunhan vain keksisit millaisen. Kolme pukua ei"_cp,
+                    "          siirry tiskin takaa kassiisi itsestään. Hmm..."_cp,
                 },
             .options =
                 {
@@ -108,7 +108,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
         {
             .intro =
                 {
-                    "          Hyräilet itseksesi ja mietit, miten tästä eteenpäin."_cp,
+                    "          Hyräilet itseksesi. Miten tästä eteenpäin?"_cp,
                 },
             .options =
                 {
@@ -120,7 +120,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
                 {
                     "          \"AAAAARGH!\" karjaiset täyttä kurkkua, ja myyjä hypähtää ilmaan."_cp,
                     "          Näytät kättäsi, ja myyjä luulee tatuointia oikeaksi haavaksi."_cp,
-                    "          \"Hyvänen aika, mistä tuo on tullut?\" hän kysyy kauhuissaan."_cp,
+                    "          \"Hyvänen aika, mistä te tuon saitte?\" hän kysyy kauhuissaan."_cp,
                     "          \"Teidän saksistanne\", vaikerrat. \"Niiden ruuvi on ihan löysällä!\""_cp,
                     "          \"Mahdotonta! Tarkastamme saksemme joka ikinen päivä!\" myyjä intää."_cp,
                     "          \"Katsokaa itse.\" Myyjä katsoo, ja ruuvi on todellakin löysällä."_cp,
@@ -128,7 +128,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
                 },
             .notYet =
                 {
-                    "          Ei ihan vielä. Jokin pikkuasia on yhä hoitamatta."_cp,
+                    "          Ei vielä. Taskussa kilisevä ruuvimeisseli paljastaisi koko tempun."_cp,
                 },
             .screwdriverBack =
                 {
@@ -137,8 +137,8 @@ constexpr Episode2Text kFinnishEpisode2 = {
                 },
             .fist =
                 {
-                    "          Lyöt nyrkkisi tiskiin ja vaadit pukuja heti paikalla. Myyjä"_cp,
-                    "          ei edes nosta katsettaan. Käteen sattuu. Tarvitaan ovelampi keino."_cp,
+                    "          Lyöt nyrkkisi tiskiin ja vaadit pukuja heti. Myyjä ei edes nosta"_cp,
+                    "          katsettaan. Käteen sattuu, mutta se ei ole myyjän vika. Vielä."_cp,
                 },
         },
     .complaint =

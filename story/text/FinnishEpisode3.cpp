@@ -13,10 +13,10 @@ constexpr Episode3Text kFinnishEpisode3 = {
             .intro =
                 {
                     "          Saavut Hekan suurelle kartanolle. Jo portilta näkee, että"_cp,
-                    "          kirpputoribisnes kannattaa: palvelijat kitkevät nurmikkoa"_cp,
+                    "          kirpputoribisnes kannattaa: palvelijat leikkaavat nurmikkoa"_cp,
                     "          kynsisaksilla, ja pihaa koristaa kolme suihkulähdettä, joista yksi"_cp,
-                    "          suihkuttaa limonadia. Piiloudut lähimpään pensaaseen, mietit hetken"_cp,
-                    "          ja päätät sitten yksinkertaisesti mennä ovelle kertomaan asiasi."_cp,
+                    "          suihkuttaa limonadia. Piiloudut lähimpään pensaaseen ja päätät"_cp,
+                    "          hetken tuumailtuasi mennä yksinkertaisesti ovelle kertomaan asiasi."_cp,
                     "          Palvelija ilmoittaa, ettei Heka ota juuri nyt ketään vastaan, joten"_cp,
                     "          palaat nolona takaisin pensaaseen."_cp,
                 },
@@ -37,23 +37,23 @@ constexpr Episode3Text kFinnishEpisode3 = {
                 {
                     "          Kaiutinpuku? Ei kai sentään. Ihan kuin ovella nyt vain"_cp,
                     "          sanottaisiin: \"Kas, herra Kaiutin! Tervetuloa, olkaa hyvä.\""_cp,
-                    "          Tuollaista tapahtuu vain elokuvissa. Kokeilet mieluummin muuta."_cp,
+                    "          Tuollaista tapahtuu vain elokuvissa. Huonoissa elokuvissa."_cp,
                 },
             .plumber =
                 {
-                    "          Puet putkimiehen haalarit, marssit ovelle ja mutiset jotain"_cp,
-                    "          siitä, että olet kuullut talon putkistossa olevan ongelmia."_cp,
-                    "          Palvelija mittailee sinua päästä varpaisiin ja toteaa, että"_cp,
-                    "          talon putket ovat kultaa eivätkä vuoda. Ovi sulkeutuu."_cp,
+                    "          Puet putkimiehen haalarit, marssit ovelle ja mutiset jotain talon"_cp,
+                    "          putkiston ongelmista. Palvelija mittailee sinua katseellaan ja"_cp,
+                    "          painaa oven melkein kiinni. Raosta kuuluu vielä: \"Talon putket ovat"_cp,
+                    "          kultaa eivätkä vuoda. Ainoa vuoto tässä talossa olisitte te.\""_cp,
                 },
             .pizza =
                 {
                     "          Soitat ovikelloa pizzalähetin asussa, mutta ennen kuin saat"_cp,
                     "          suutasi auki, palvelija ehtii ensin: \"Heka ei syö ikinä pizzaa,"_cp,
                     "          paitsi tätinsä 34-vuotissyntymäpäivillä, ja niistä on kaksitoista"_cp,
-                    "          vuotta.\" Tarjoat pizzaa silti. Palvelijan kasvot kirkastuvat,"_cp,
-                    "          kunnes hän huomaa, että pizza on pahvia ja kuului puvun mukana."_cp,
-                    "          Ovi paukahtaa kiinni niin, että pensaskin tärisee."_cp,
+                    "          vuotta.\" Tarjoat pizzaa silti. Palvelijan kasvot kirkastuvat, mutta"_cp,
+                    "          vain hetkeksi: pizza on pahvia ja kuului puvun mukana. Ovi paukahtaa"_cp,
+                    "          kiinni niin, että pensaskin tärisee."_cp,
                 },
             .noSuit =
                 {
@@ -64,9 +64,9 @@ constexpr Episode3Text kFinnishEpisode3 = {
         {
             .intro =
                 {
-                    "          Astut sisään valtavaan eteisaulaan, jossa palvelija lähtee"_cp,
-                    "          johdattamaan sinua Hekan luo. Käytävän seinällä on kyltti:"_cp,
-                    "          \"<- Hekan toimisto 1,5 km\". Kävelette ja kävelette."_cp,
+                    "          Astut sisään valtavaan eteisaulaan, ja palvelija lähtee oppaaksesi."_cp,
+                    "          Käytävän seinällä on kyltti: \"<- Hekan toimisto 1,5 km\"."_cp,
+                    "          Kävelette ja kävelette. Puolivälissä pidätte juomatauon."_cp,
                     "          Toisessa kerroksessa vilkaiset ikkunasta alas kadulle ja hätkähdät."_cp,
                     "          Siellä seisoo rallikuski Klaus, tuttavallisemmin Klasu, jonka"_cp,
                     "          julisteet peittävät makuuhuoneesi seinät. Ja joku uhkailee häntä"_cp,
@@ -83,13 +83,13 @@ constexpr Episode3Text kFinnishEpisode3 = {
                     "          Peität kasvosi takillasi ja hyppäät ikkunan läpi. Putoat toisesta"_cp,
                     "          kerroksesta kyljellesi ja koet äkkiä voimakkaan déjà vu -tunteen:"_cp,
                     "          rallikuskien tee-se-itse-pelastuskurssi, vuosi -74. Ponnistat"_cp,
-                    "          jaloillesi, juokset pensaiden ja suihkulähteiden läpi, kompastut,"_cp,
-                    "          revit housusi ja heittäydyt hyökkääjän päälle."_cp,
+                    "          jaloillesi, juokset pensaiden ja suihkulähteiden läpi kadulle,"_cp,
+                    "          kompastut, revit housusi ja heittäydyt hyökkääjän päälle."_cp,
                     "          \"Au! Minä vain pyysin nimikirjoitusta!\" hyökkääjä parkaisee."_cp,
                     "          Hän on siis nimikirjoitusten metsästäjä. Toteat nopeasti, että"_cp,
                     "          olit itsekin nimikirjoitusjahdissa, ja ojennat Klasulle kynän."_cp,
                     "          Ainakin tapasit sankarisi ja sait hänen nimikirjoituksensa."_cp,
-                    "          Kaikki meni siis täsmälleen suunnitelman mukaan."_cp,
+                    "          Kaikki meni täsmälleen suunnitelman mukaan."_cp,
                 },
             .conscience =
                 {
@@ -108,8 +108,8 @@ constexpr Episode3Text kFinnishEpisode3 = {
         {
             .intro =
                 {
-                    "          Vihdoin saavut Hekan toimiston ovelle, M U T T A kengännauhasi"_cp,
-                    "          ovat auki."_cp,
+                    "          Vihdoin olet Hekan toimiston ovella, M U T T A kengännauhasi ovat"_cp,
+                    "          auki. Niin ne ovat aina, kun agentilla on kiire."_cp,
                 },
             .options =
                 {
@@ -158,16 +158,16 @@ constexpr Episode3Text kFinnishEpisode3 = {
                     "          HEKA: 'Niin?'"_cp,
                     "          SINÄ: 'Tuota noin... öh... tuota...'"_cp,
                     "          HEKA: 'Niin, niin? Sano nyt jo.'"_cp,
-                    "          SINÄ: 'Asiaan siis. Kyse on kirpputoristasi ja naapuristasi"_cp,
+                    "          SINÄ: 'No niin, asiaan. Kyse on kirpputoristasi ja naapuristasi"_cp,
                     "                 Pentistä. Voisitko mitenkään palata töihin kirpputorille?"_cp,
                     "                 Maailmantalous kiittäisi.'"_cp,
-                    "          HEKA: 'Pena, niin kuin ystävät Penttiä kutsuvat, on ihan hyvä"_cp,
-                    "                 kaveri, mutta viime aikoina hän on alkanut kurkkia"_cp,
-                    "                 postilaatikkooni. En voi pitää kirpputoria, kun minun"_cp,
+                    "          HEKA: 'Pena on ihan hyvä kaveri. Pentti siis, mutta kavereille hän"_cp,
+                    "                 on Pena. Viime aikoina hän on kuitenkin alkanut kurkkia"_cp,
+                    "                 postilaatikkooni. En voi pitää kirpputoria auki, kun minun"_cp,
                     "                 täytyy koko ajan vahtia laatikkoani. Jos Pena lupaisi"_cp,
-                    "                 vain avata laatikon ja sulkea sen eikä mitään muuta,"_cp,
-                    "                 voisin palata töihin. Mutta nyt pelkään, että hän"_cp,
-                    "                 samalla lukee postini. Ja vastaa kirjeisiini.'"_cp,
+                    "                 vain kurkistaa eikä koskea mihinkään, voisin palata"_cp,
+                    "                 töihin. Mutta nyt pelkään, että hän samalla lukee postini."_cp,
+                    "                 Ja vastaa kirjeisiini.'"_cp,
                 },
             .why =
                 {
@@ -183,9 +183,9 @@ constexpr Episode3Text kFinnishEpisode3 = {
             .story =
                 {
                     "          Heka vilkaisee paljasta rannettaan ja ilmoittaa yllättäen, että"_cp,
-                    "          tapaaminen on päättynyt. Palvelija saattaa sinut ovelle. Seisot"_cp,
-                    "          kadulla ja mietit, mitä tekisit seuraavaksi. Sitten keksit: voisit"_cp,
-                    "          pistäytyä Penan luona. Naapurina hän asuu kätevästi ihan vieressä."_cp,
+                    "          tapaaminen on päättynyt. Palvelija saattaa sinut ulos. Kadulla"_cp,
+                    "          keksit, mihin menet seuraavaksi: naapuriin Penan luo. Sinne on"_cp,
+                    "          lyhyempi matka kuin Hekan eteisestä hänen toimistoonsa."_cp,
                 },
             .pressKey = "                        JATKA painamalla nappia..."_cp,
         },

@@ -12,7 +12,7 @@ constexpr Episode4Text kFinnishEpisode4 = {
             .intro =
                 {
                     "          Sormesi on jo Penan ovikellolla, kun sisältä kuuluu outo tömähdys"_cp,
-                    "          ja heti perään huuto. Hiivit ikkunan alle ääneti kuin ilves."_cp,
+                    "          ja heti perään huuto. Hiivit ääneti ikkunan alle."_cp,
                     "          Ensimmäinen havainto on järkyttävä: ikkunoita EI ole pesty ainakaan"_cp,
                     "          seitsemään kuukauteen. Toinen on vielä pahempi: sisällä mies uhkaa"_cp,
                     "          toista miestä k y n ä l l ä."_cp,
@@ -34,13 +34,13 @@ constexpr Episode4Text kFinnishEpisode4 = {
                     "          luukusta alas huutaen: \"Pelko pois, apu on tulossa!\" Apu päätyy"_cp,
                     "          kuitenkin siivouskomeroon, jossa on vain pölynimuri, kasa harjoja"_cp,
                     "          ja muuta sälää. Komeron ovi on lukossa, ja kun kaivat esiin"_cp,
-                    "          ovenavaajasi, huomaat, että sen paristot ovat loppu. Mikäs siinä."_cp,
+                    "          ovenavaajasi, huomaat, että sen paristot ovat loppu. Tyypillistä."_cp,
                     "          Otat mukaasi yhden harjan, kiipeät samaa tietä takaisin ja palaat"_cp,
                     "          ikkunan alle, kuin mitään ei olisi tapahtunut."_cp,
                 },
             .watchGame =
                 {
-                    "          Pelastat agenttimies Raijaa urheasti, kunnes painat väärää nappia."_cp,
+                    "          Agenttimies Raija on melkein pelastettu, kun painat väärää nappia."_cp,
                     "          Kellon kyljestä aukeaa pieni luukku, ja sieltä valuu pesuainetta."_cp,
                     "          \"Ai niin, tämäkin toiminto tässä oli\", mietit. \"Olin ihan unohtanut."_cp,
                     "          No, nyt minulla on ainakin pesuainetta. Ovat nämä agenttikellot"_cp,
@@ -58,18 +58,18 @@ constexpr Episode4Text kFinnishEpisode4 = {
         {
             .story =
                 {
-                    "          Sisällä kynämies istuttaa sinut penkille ja sitoo köydellä tiukasti"_cp,
+                    "          Sisällä mies istuttaa sinut penkille ja sitoo köydellä tiukasti"_cp,
                     "          kiinni. Hapuilet taskustasi sitomisenestolaitetta, jonka sait"_cp,
                     "          agenttikoulun päättäjäislahjaksi, mutta laite on pudonnut jonnekin."_cp,
                     "          Toinen mies, ilmeisesti Pena, ei sano sanaakaan. Hän vain vilkuilee"_cp,
                     "          epätoivoisena ympärilleen."_cp,
-                    "          \"Pentti\", kynämies sihisee ja heristää kynäänsä, \"jos et pian hanki"_cp,
+                    "          \"Pentti\", mies sihisee ja heristää kynäänsä, \"jos et pian hanki"_cp,
                     "          minulle Hekan postilaatikon pohjaa, tiedät kyllä, mitä tapahtuu.\""_cp,
-                    "          \"Postilaatikon pohjaa?\" kysyt ymmällään. \"Mihin kukaan tarvitsee"_cp,
+                    "          \"Postilaatikon pohjaa?\" kysyt ymmällään. \"Mihin kukaan tarvitsisi"_cp,
                     "          postilaatikon pohjaa?\""_cp,
-                    "          \"Nyt sinä tiedät liikaa, agentti\", kynämies sanoo kylmästi. \"Sinusta"_cp,
+                    "          \"Nyt sinä tiedät liikaa, agentti\", mies sanoo kylmästi. \"Sinusta"_cp,
                     "          on päästävä eroon.\""_cp,
-                    "          Samassa ovikello soi. Kynämies viittaa aseellaan ovelle, ja Penan"_cp,
+                    "          Samassa ovikello soi. Mies viittaa aseellaan ovelle, ja Penan"_cp,
                     "          on pakko mennä avaamaan. Ovella seisoo Heka, joka alkaa heti"_cp,
                     "          sovitella: \"Pena hyvä, unohdetaan jo koko postilaatikkoriita ja"_cp,
                     "          puhutaan kuin aikuiset ihmiset...\" Pidemmälle Heka ei ehdi, sillä"_cp,
@@ -88,12 +88,12 @@ constexpr Episode4Text kFinnishEpisode4 = {
                     "          Niinpä vien koko laatikon! Ja otan vielä omenan Pentin"_cp,
                     "          hedelmäkulhosta! MUAHAHAHAHAA!\""_cp,
                     "          Pena kertoo, että mies on hänen korttikavereitaan ja on kerännyt"_cp,
-                    "          postilaatikonpohjia jo seitsemän vuotta. Hekan pohjaa hän on"_cp,
+                    "          postilaatikon pohjia jo seitsemän vuotta. Hekan pohjaa hän on"_cp,
                     "          himoinnut pitkään, mutta ei ole uskaltanut viedä sitä itse. Siksi"_cp,
-                    "          hän pakotti Penan hommiin uhkaamalla viedä kummankin pojat."_cp,
-                    "          Sinut valtaa paniikki. Köydet eivät anna periksi millimetriäkään, ja"_cp,
-                    "          vartin päästä televisiossa alkaa visailu, jota et voi missään"_cp,
-                    "          nimessä jättää väliin."_cp,
+                    "          hän uhkasi viedä Penan pojat, ellei Pena hoitaisi hommaa. Penalla"_cp,
+                    "          ei ole poikia, mutta uhkaus kuulosti silti pahalta. Sinut valtaa"_cp,
+                    "          paniikki: köydet eivät anna periksi, ja vartin päästä televisiossa"_cp,
+                    "          alkaa visailu, jota et voi missään nimessä jättää väliin."_cp,
                 },
             .struggle =
                 {
@@ -101,7 +101,7 @@ constexpr Episode4Text kFinnishEpisode4 = {
                 },
             .chat =
                 {
-                    "          Heka ja Pena pelaavat ristinollaa sormella komeron pölyiseen"_cp,
+                    "          Heka ja Pena pelaavat ristinollaa varpaillaan komeron pölyiseen"_cp,
                     "          lattiaan. Peli on niin tiukka, ettet kehtaa häiritä heitä."_cp,
                 },
             .options =
@@ -131,13 +131,13 @@ constexpr Episode4Text kFinnishEpisode4 = {
             .intro =
                 {
                     "          Sitomisenestolaite hoitaa köydet hetkessä: vapautat itsesi, Penan ja"_cp,
-                    "          Hekan. Ryntäätte Hekan talon eteen, mutta liian myöhään. Kaukana"_cp,
-                    "          tien päässä kynämies polkee yksin tandemilla pakoon postilaatikko"_cp,
-                    "          kainalossaan. Kaivatte taskunne tyhjiksi. Saalis: lusikka, henkari,"_cp,
-                    "          joka oli aamulla tarttunut huomaamatta takkiisi, kynsilakkaa,"_cp,
-                    "          kengännauhasi ja Penan taskulaskinteline. Näistä rakennat käden"_cp,
-                    "          käänteessä singontapaisen vehkeen, jolla miehen voisi ehkä vielä"_cp,
-                    "          pysäyttää, ennen kuin hän ehtii liian kauas."_cp,
+                    "          Hekan. Pena muistaa, että komeron vara-avain on hänen taskussaan."_cp,
+                    "          Ryntäätte Hekan talon eteen, mutta liian myöhään: kaukana tien"_cp,
+                    "          päässä mies polkee yksin tandemilla pakoon postilaatikko"_cp,
+                    "          kainalossaan. Kaivatte taskunne tyhjiksi. Saalis: lusikka, aamulla"_cp,
+                    "          takkiisi tarttunut henkari, kynsilakkaa, kengännauhasi ja Penan"_cp,
+                    "          taskulaskinteline. Niistä rakennat käden käänteessä singontapaisen"_cp,
+                    "          vehkeen, jolla miehen voisi vielä pysäyttää, ennen kuin hän katoaa."_cp,
                 },
             .hesitation =
                 {
@@ -150,11 +150,11 @@ constexpr Episode4Text kFinnishEpisode4 = {
                 {
                     "          Jos miestä ei pysäytetä nyt, Heka ei saa postilaatikkoaan ikinä"_cp,
                     "          takaisin, etkä sinä ehdi nauhoittaa tämänpäiväistä visailua, jossa"_cp,
-                    "          on vieraana oikea julkkis. Tilanne on siis TODELLA vakava."_cp,
+                    "          on vieraana oikea julkkis. Tilanne on TODELLA vakava."_cp,
                 },
             .autograph =
                 {
-                    "          Tyhjiksi kaivetuista taskuistasi löytyy sittenkin Klasun nimmari."_cp,
+                    "          Agentin taskut eivät tyhjene ikinä: pohjalta löytyy Klasun nimmari."_cp,
                     "          Kiinnität sen kynsilakalla singon kylkeen aitoustodistukseksi."_cp,
                     "          Nyt vehkeessä on asiantuntijan suositus, niin kuin kuuluukin."_cp,
                 },
@@ -176,7 +176,7 @@ constexpr Episode4Text kFinnishEpisode4 = {
                     "          Kynsilakalla voitelet ammuksen, jotta se lentäisi liukkaammin."_cp,
                     "          Tähtäät kädet täristen ja laukaiset. Kengännauhat venyvät ja"_cp,
                     "          venyvät, ja ammus tarttuu kiinni tandemin tavaratelineeseen. Hetken"_cp,
-                    "          näyttää hyvältä, kunnes nauhat katkeavat yhtäkkiä. Juuri kun ehdit"_cp,
+                    "          näyttää hyvältä, mutta sitten nauhat katkeavat. Juuri kun ehdit"_cp,
                     "          ajatella, että tilaisuus meni, tien varteen ilmestyy poliisi, joka"_cp,
                     "          pysäyttää miehen ja pidättää hänet taskulaskintelineen"_cp,
                     "          kuljettamisesta tandemilla. Se on nimittäin ankarasti kiellettyä."_cp,
@@ -186,10 +186,10 @@ constexpr Episode4Text kFinnishEpisode4 = {
         {
             .story =
                 {
-                    "       Kun ehdit paikalle, mies selittelee yhä poliisille."_cp,
-                    "       Postilaatikkojutun selittäminen osoittautuu hankalaksi, ja olet jo"_cp,
-                    "       itse joutumassa putkaan, kunnes muistat näyttää virkamerkkisi."_cp,
-                    "       Loppu on historiaa. Heka piti kirpputoriaan entiseen malliin ja"_cp,
+                    "       Kun ehdit paikalle, mies inttää yhä poliisille syyttömyyttään."_cp,
+                    "       Postilaatikkojuttua on vaikea saada kuulostamaan järkevältä, ja olet"_cp,
+                    "       jo itse joutumassa putkaan, kun muistat näyttää virkamerkkisi."_cp,
+                    "       Elämä palasi pian uomiinsa. Heka avasi kirpputorinsa uudelleen ja"_cp,
                     "       hankki uuden postilaatikon, tällä kertaa tukevasti seinään pultatun."_cp,
                     "       Pena löysi uuden korttikaverin. Sinä sait visailun nauhalle, pääsit"_cp,
                     "       myöhemmin itse kilpailemaan ja voitit postilaatikollisen uusimpia"_cp,

@@ -34,14 +34,14 @@ constexpr TitleText kFinnishTitle = {
         {
             .paragraph1 =
                 {
-                    "Kirpputorikauppias Heka Oksanen on riitaantunut naapurinsa Pentti"_cp,
-                    "Nokomäen kanssa. Heka uhkaa panna kirpputorinsa lopullisesti kiinni, ellei"_cp,
-                    "Pentti luovu rumasta tavastaan kurkkia muiden ihmisten postilaatikoihin."_cp,
+                    "Kirpputorikauppias Heka Oksanen on riitaantunut naapurinsa Pentti Nokomäen"_cp,
+                    "kanssa. Heka on sulkenut kirpputorinsa eikä avaa sitä enää, ellei Pentti"_cp,
+                    "luovu rumasta tavastaan kurkkia muiden ihmisten postilaatikoihin."_cp,
                 },
             .paragraph2 =
                 {
-                    "Hekan kirpputori on maailmankuulu kaupankäynnin keskus. Sen sulkeminen"_cp,
-                    "olisi kova isku maailman markkinoille, niin kova, että kaupankäynti voisi"_cp,
+                    "Hekan kirpputori on maailmankuulu kaupankäynnin keskus. Jos se jää kiinni,"_cp,
+                    "maailmanmarkkinat saavat kovan iskun, niin kovan, että kaupankäynti voi"_cp,
                     "halvaantua viikoiksi. Pörssimeklarit ovat jo varanneet nenäliinoja."_cp,
                 },
             .paragraph3 =
