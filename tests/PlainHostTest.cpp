@@ -333,7 +333,7 @@ TEST(PlainHost, TheWholeRoadWritesEachPictureOnceAndNoControlBytes) {
       {Language::finnish, "[kuva: käsiase]", "[kuva: kukkaruukku]", "[paina jotain nappia]",
        "Valitettavasti kuolit", "                  Kiitos pelaamisesta!\n"},
       {Language::english, "[picture: handgun]", "[picture: flower pot]", "[press any key]",
-       "Unfortunately you died", "                  Thanks for playing!\n"},
+       "Sadly, you have died", "                  Thanks for playing!\n"},
   };
   int finnishKeyRequests = 0;
   for (const auto& c : cases) {

@@ -19,8 +19,8 @@ constexpr PerLanguage<PlainTexts> kTexts = {{
         .keyRequest = "[press any key]",
         .pictureBefore = "[picture: ",
         .pictureAfter = "]",
-        .gameKeyRequests = {{"CONTINUE by pressing a button...", "PRESS some button...",
-                             "(press a key)", "(press some button)"}},
+        .gameKeyRequests = {{"CONTINUE by pressing a key...", "PRESS any key...", "(press a key)",
+                             "(press any key)"}},
     },
 }};
 

@@ -8,7 +8,7 @@ namespace orvokki {
 constexpr EndText kEnglishEnd = {
     .endScreen =
         {
-            .died = "                  - Unfortunately you died, play again -"_cp,
+            .died = "                  - Sadly, you have died. Have another go -"_cp,
             .theEnd = "                                   The End"_cp,
             .credits = "                             *  C R E D I T S  *"_cp,
             .creditRows =
@@ -24,10 +24,10 @@ constexpr EndText kEnglishEnd = {
             .thanksRows =
                 {
                     "                  iNSPIRATIOn ....................... Top bench of the sauna"_cp,
-                    "                  Beta-testers ...................... Next door's cat, Uncle"_cp,
+                    "                  Beta-testers ...................... Uncle & next door's cat"_cp,
                     "                  Just because ...................... The coffee maker"_cp,
                     "                                                      The woolly socks"_cp,
-                    "                                                      All the mailboxes"_cp,
+                    "                                                      All the letterboxes"_cp,
                     "                                                      The world's flea markets"_cp,
                     "                                                      You, dear player"_cp,
                 },

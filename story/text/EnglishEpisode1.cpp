@@ -32,9 +32,9 @@ constexpr Episode1Text kEnglishEpisode1 = {
                 },
             .doorOpens =
                 {
-                    "          The key from the window box fits the lock like a glove, and the"_cp,
-                    "          lock clicks open with a contented little sound. You step into the"_cp,
-                    "          corridor and stop to ponder: the lift today, or the stairs?"_cp,
+                    "          The key from among the flowers turns in the lock, and the lock"_cp,
+                    "          clicks open with a contented little sound. You step out into the"_cp,
+                    "          corridor. The lift today, or the stairs?"_cp,
                 },
             .doorLocked =
                 {
@@ -53,31 +53,31 @@ constexpr Episode1Text kEnglishEpisode1 = {
                 },
             .options =
                 {
-                    "1) You take the lift"_cp,
-                    "2) You take the stairs"_cp,
-                    "3) You go through the ceiling hatch"_cp,
-                    "4) You go back to your office"_cp,
+                    "1) Take the lift"_cp,
+                    "2) Take the stairs"_cp,
+                    "3) Go through the ceiling hatch"_cp,
+                    "4) Go back to your office"_cp,
                 },
             .prompt = "WHAT do you do?"_cp,
             .liftStops =
                 {
                     "          You step into the lift and press the button for the ground floor."_cp,
-                    "          The lift glides slowly down to the strains of soothing lift music,"_cp,
+                    "          The lift glides slowly down to the sound of soothing lift music,"_cp,
                     "          until all of a sudden there is a dull THUMP and it stops dead."_cp,
                     "          Now what?"_cp,
                 },
             .stairs =
                 {
-                    "          You charge into the stairwell at full tilt and crash into a whole"_cp,
-                    "          crew of repair men, who have mushroomed there overnight. The stairs"_cp,
-                    "          have been taken apart, right down to the very last step."_cp,
-                    "          You will have to find some other way out."_cp,
+                    "          You charge into the stairwell at full tilt and crash into a gang of"_cp,
+                    "          workmen who have sprung up there overnight. The stairs have been"_cp,
+                    "          taken apart down to the very last step, and the new ones are"_cp,
+                    "          promised for the spring. The world cannot wait that long."_cp,
                 },
             .hatchShut =
                 {
                     "          In the torchlight there is indeed a hatch in the ceiling, but it"_cp,
-                    "          seems to be shut tight. You wonder what on earth would open it."_cp,
-                    "          The agent's standard lock pick is certainly no use here."_cp,
+                    "          seems to be shut tight. What could open it? The agent's standard"_cp,
+                    "          lock pick is certainly no use here."_cp,
                 },
             .noHatch =
                 {
@@ -91,7 +91,7 @@ constexpr Episode1Text kEnglishEpisode1 = {
                 "          The lift is stuck, and you are in a terrible hurry to get to Heka."_cp,
             .options =
                 {
-                    "1) You press the emergency knob"_cp,
+                    "1) You press the emergency button"_cp,
                     "2) You shove the lift's roof hatch open and climb on top of the lift"_cp,
                 },
             .button =
@@ -99,12 +99,12 @@ constexpr Episode1Text kEnglishEpisode1 = {
                     "          In your distress you thump the emergency button, and it comes off"_cp,
                     "          in your hand. With it comes the whole cover plate in front of the"_cp,
                     "          buttons, and from behind it a strange metal tube drops into your"_cp,
-                    "          lap. Still never one to dawdle, you slip the tube into your pocket"_cp,
-                    "          and ponder your next move. The caretaker need never hear of this."_cp,
+                    "          lap. A man of action wastes no time: tube in pocket, mind on the"_cp,
+                    "          next move. The caretaker need never hear of this."_cp,
                 },
             .hatchFirst =
                 {
-                    "          Perhaps you ought to think of something more civilised after all."_cp,
+                    "          A civilised agent tries the button first. The roof is a last resort."_cp,
                 },
             .skipCodeFound =
                 {
@@ -120,23 +120,23 @@ constexpr Episode1Text kEnglishEpisode1 = {
                 },
             .options =
                 {
-                    "1) You shout for your mum"_cp,
-                    "2) You dance a jig"_cp,
-                    "3) You climb"_cp,
+                    "1) Shout for your mum"_cp,
+                    "2) Dance a jig"_cp,
+                    "3) Climb"_cp,
                 },
             .shout =
                 {
                     "          You shout for your mum at the top of your lungs. Nobody hears you"_cp,
                     "          except a granny of 97, who shouts back: \"Not now, Karpo! I'm in"_cp,
                     "          the middle of a quiz show, and the star prize is coming up.\""_cp,
-                    "          Hopeless. Something else is called for."_cp,
+                    "          Hopeless. Your mum is no doubt watching the same show."_cp,
                 },
             .dance =
                 {
                     "          You learned long ago that a good jig speeds up the brain. In the"_cp,
                     "          thick of the wildest dancing the lift starts shaking in time, a"_cp,
-                    "          mighty CRACK rings out, and the cables snap in a blink. Your"_cp,
-                    "          thoughts are racing now, and so are you: you plunge down the"_cp,
+                    "          mighty CRACK rings out, and the cables snap in the blink of an eye."_cp,
+                    "          Your thoughts are racing now, and so are you: you plunge down the"_cp,
                     "          shaft at a dizzying speed."_cp,
                 },
             .climb =
@@ -177,14 +177,14 @@ constexpr Episode1Text kEnglishEpisode1 = {
         {
             .intro =
                 {
-                    "          You stand on the roof of the block of flats, and time is pressing."_cp,
-                    "          You ought to get down, preferably in one piece."_cp,
+                    "          The metal tube from the lift has prised the hatch open, and now you"_cp,
+                    "          stand on the roof in a great hurry: down you must go, in one piece."_cp,
                 },
             .options =
                 {
                     "1) Jump down"_cp,
-                    "2) Combine a hair, blue putty, a spanner and a tennis ball together"_cp,
-                    "3) Combine a sheet, a comb, a guitar string and a dictionary together"_cp,
+                    "2) Combine a hair, Blu-Tack, a spanner and a tennis ball"_cp,
+                    "3) Combine a sheet, a comb, a guitar string and a dictionary"_cp,
                 },
             .jump =
                 {
@@ -200,10 +200,10 @@ constexpr Episode1Text kEnglishEpisode1 = {
                 },
             .gadget =
                 {
-                    "          The result is a most interesting contraption. Luckily you once"_cp,
-                    "          took the evening class \"Gadgets from a Sheet, a Comb, a Guitar"_cp,
-                    "          String and a Dictionary\". But what on earth is this contraption"_cp,
-                    "          actually for?"_cp,
+                    "          The result is a most interesting gadget. Luckily you once took the"_cp,
+                    "          evening class \"Gadgets from a Sheet, a Comb, a Guitar String and a"_cp,
+                    "          Dictionary\". Sadly, you missed the last lesson, the one on what the"_cp,
+                    "          gadget is actually for."_cp,
                 },
         },
     .landing =
@@ -211,14 +211,14 @@ constexpr Episode1Text kEnglishEpisode1 = {
             .flight =
                 {
                     "          Jumping off a five-storey building is not the healthiest thing a"_cp,
-                    "          person can do, BUT the contraption falls out of your pocket and"_cp,
-                    "          gets to work: the guitar string wraps itself tight round your"_cp,
-                    "          waist, the sheet opens and slows your fall, and you steer like a"_cp,
-                    "          hawk by turning the dictionary's pages (see \"landing\", page 412)."_cp,
-                    "          The comb, meanwhile, tidies the hair that the jump has ruffled."_cp,
-                    "          You touch down on the pavement in style, not a hair out of place."_cp,
+                    "          person can do, BUT the gadget falls out of your pocket and gets to"_cp,
+                    "          work: the guitar string wraps itself tight round your waist, the"_cp,
+                    "          sheet opens and slows your fall, and you steer by turning the"_cp,
+                    "          dictionary's pages (see \"landing\", page 412). The comb, meanwhile,"_cp,
+                    "          tidies the hair that the jump has ruffled. You touch down on the"_cp,
+                    "          pavement in style, your parting perfectly straight."_cp,
                 },
-            .pressKey = "                        CONTINUE by pressing a button..."_cp,
+            .pressKey = "                        CONTINUE by pressing a key..."_cp,
         },
     .heading = "E P I S O D E   1"_cp,
     .name = "    - The House -"_cp,

@@ -13,19 +13,19 @@ constexpr Episode3Text kEnglishEpisode3 = {
             .intro =
                 {
                     "          You arrive at Heka's great mansion. One look from the gate tells"_cp,
-                    "          you that flea markets pay: servants are weeding the lawn with nail"_cp,
-                    "          scissors, and three fountains grace the yard, one of them spouting"_cp,
-                    "          lemonade. You hide in the nearest bush, think for a moment, and then"_cp,
+                    "          you that flea markets pay: servants are trimming the lawn with nail"_cp,
+                    "          scissors, and three fountains grace the grounds, one of them"_cp,
+                    "          spouting lemonade. You hide in the nearest bush, think it over, and"_cp,
                     "          decide simply to walk up to the door and state your business. A"_cp,
                     "          servant informs you that Heka is not receiving anyone just now, so"_cp,
                     "          you slink back to your bush, red in the face."_cp,
                 },
             .options =
                 {
-                    "1) You wear the loudspeaker suit"_cp,
-                    "2) You wear the plumber suit"_cp,
-                    "3) You wear the pizza courier suit"_cp,
-                    "4) You wear nothing"_cp,
+                    "1) Wear the loudspeaker suit"_cp,
+                    "2) Wear the plumber's overalls"_cp,
+                    "3) Wear the pizza delivery outfit"_cp,
+                    "4) Wear nothing"_cp,
                 },
             .loudspeakerWelcome =
                 {
@@ -37,23 +37,23 @@ constexpr Episode3Text kEnglishEpisode3 = {
                 {
                     "          The loudspeaker suit? Surely not. As if they would simply open the"_cp,
                     "          door and say: \"Ah, Mr Loudspeaker! Welcome, do come in.\""_cp,
-                    "          That only happens in films. You would rather try something else."_cp,
+                    "          That only happens in films. Bad films."_cp,
                 },
             .plumber =
                 {
                     "          You pull on the plumber's overalls, march up to the door and mumble"_cp,
-                    "          something about having heard the house has trouble with its pipes."_cp,
-                    "          The servant looks you up and down and remarks that the pipes of"_cp,
-                    "          this house are solid gold and do not leak. The door closes."_cp,
+                    "          something about trouble with the pipes. The servant looks you up"_cp,
+                    "          and down, then pushes the door almost shut. Through the gap you"_cp,
+                    "          hear: \"Our pipes are solid gold. The only leak here would be you.\""_cp,
                 },
             .pizza =
                 {
-                    "          You ring the doorbell dressed as a pizza courier, but the servant"_cp,
-                    "          gets in first, before you can open your mouth: \"Heka never eats"_cp,
+                    "          You ring the doorbell in your pizza delivery outfit, but before you"_cp,
+                    "          can open your mouth, the servant gets in first: \"Heka never eats"_cp,
                     "          pizza, except at his aunt's 34th birthday party, and that was"_cp,
-                    "          twelve years ago.\" You offer him the pizza anyway. His face lights"_cp,
-                    "          up, until he notices that the pizza is cardboard and came with the"_cp,
-                    "          suit. The door slams so hard that even your bush shudders."_cp,
+                    "          twelve years ago.\" You offer the pizza anyway. His face lights up,"_cp,
+                    "          but only for a moment: the pizza is cardboard, part of the outfit."_cp,
+                    "          The door slams so hard that even your bush shudders."_cp,
                 },
             .noSuit =
                 {
@@ -64,32 +64,32 @@ constexpr Episode3Text kEnglishEpisode3 = {
         {
             .intro =
                 {
-                    "          You step into a vast entrance hall, and a servant sets off to lead"_cp,
-                    "          you to Heka. A sign on the corridor wall says:"_cp,
-                    "          \"<- Heka's office 1.5 km\". You walk, and walk, and walk."_cp,
+                    "          You step into a vast entrance hall, and a servant leads the way."_cp,
+                    "          A sign on the corridor wall says: \"<- Heka's office 1.5 km\"."_cp,
+                    "          You walk, and walk, and walk. Halfway there you stop for tea."_cp,
                     "          Upstairs, you glance out of a window into the street and freeze."_cp,
-                    "          Down there stands the rally driver Klaus, Klasu to his friends,"_cp,
+                    "          Down there stands the rally driver Klaus, Klausie to his fans,"_cp,
                     "          whose posters paper your bedroom walls. And someone is threatening"_cp,
                     "          him with a pen! The cap is already off."_cp,
                 },
             .options =
                 {
-                    "1) You rush to help Klasu"_cp,
-                    "2) You carry on to Heka's office"_cp,
-                    "3) You eat a barbecue sausage"_cp,
+                    "1) Rush to Klausie's aid"_cp,
+                    "2) Carry on to Heka's office"_cp,
+                    "3) Eat a barbecue sausage"_cp,
                 },
             .rescue =
                 {
                     "          You cover your face with your coat and leap through the window."_cp,
                     "          You land on your side one floor down, and a powerful déjà vu hits"_cp,
                     "          you: the do-it-yourself rescue course for rally drivers, class of"_cp,
-                    "          '74. You spring to your feet, run through bushes and fountains,"_cp,
-                    "          trip, tear your trousers and hurl yourself upon the attacker."_cp,
-                    "          \"Ow! I only asked for an autograph!\" the attacker yelps."_cp,
-                    "          So he is an autograph hunter. You explain quickly that you, too,"_cp,
-                    "          are after an autograph, and you hand Klasu your pen."_cp,
+                    "          '74. You spring to your feet, run through bushes and fountains out"_cp,
+                    "          to the street, trip, tear your trousers and hurl yourself upon the"_cp,
+                    "          attacker. \"Ow! I only asked for an autograph!\" he yelps."_cp,
+                    "          An autograph hunter, then. You explain quickly that you, too, are"_cp,
+                    "          after an autograph, and you hand Klausie your pen."_cp,
                     "          At least you have met your hero and got his autograph."_cp,
-                    "          So everything went exactly according to plan."_cp,
+                    "          Everything went exactly according to plan."_cp,
                 },
             .conscience =
                 {
@@ -100,25 +100,25 @@ constexpr Episode3Text kEnglishEpisode3 = {
                 {
                     "          By the window hums Heka's barbecue sausage vending machine. You"_cp,
                     "          choose a sausage, its colour, its spices and the song that plays"_cp,
-                    "          while it grills. Out drops a pale green sausage to a famous"_cp,
-                    "          crooner's hit. Delicious. You will be humming the chorus for a week."_cp,
+                    "          while it grills. Out drops a pale green sausage, to the strains of"_cp,
+                    "          a famous crooner's hit. Delicious. You'll hum the chorus all week."_cp,
                 },
         },
     .shoelaces =
         {
             .intro =
                 {
-                    "          At last you reach the door of Heka's office, B U T your shoelaces"_cp,
-                    "          are undone."_cp,
+                    "          At last you are at the door of Heka's office, B U T your shoelaces"_cp,
+                    "          are undone. They always are when an agent is in a hurry."_cp,
                 },
             .options =
                 {
-                    "1) You tie your shoe laces"_cp,
-                    "2) You do not tie your shoe laces"_cp,
+                    "1) You tie your shoelaces"_cp,
+                    "2) You do not tie your shoelaces"_cp,
                 },
             .tie =
                 {
-                    "          You tie the laces in a tight bow, but they come undone at once."_cp,
+                    "          You tie the laces in a double knot. They come undone regardless."_cp,
                 },
             .leave =
                 {
@@ -161,13 +161,13 @@ constexpr Episode3Text kEnglishEpisode3 = {
                     "          YOU:  'To the point, then. It's about your flea market and your"_cp,
                     "                 neighbour Pentti. Could you possibly go back to work at"_cp,
                     "                 the flea market? The world economy would thank you.'"_cp,
-                    "          HEKA: 'Pena, as his friends call Pentti, is a decent enough"_cp,
-                    "                 fellow, but lately he has taken to peeking into my"_cp,
-                    "                 mailbox. I can't run a flea market when I have to guard"_cp,
-                    "                 my mailbox all day. If Pena promised just to open the box"_cp,
-                    "                 and close it again, and nothing else, I could go back to"_cp,
-                    "                 work. But as things are, I'm afraid he reads my post"_cp,
-                    "                 while he's at it. And answers my letters.'"_cp,
+                    "          HEKA: 'Pena's a decent enough fellow. Pentti, that is, but his"_cp,
+                    "                 friends call him Pena. Lately, though, he has taken to"_cp,
+                    "                 peeking into my letterbox. I can't run a flea market when"_cp,
+                    "                 I have to guard my letterbox all day. If Pena promised just"_cp,
+                    "                 to peek and touch nothing, I could go back to work. But as"_cp,
+                    "                 things are, I'm afraid he reads my post while he's at it."_cp,
+                    "                 And answers my letters.'"_cp,
                 },
             .why =
                 {
@@ -183,11 +183,11 @@ constexpr Episode3Text kEnglishEpisode3 = {
             .story =
                 {
                     "          Heka glances at his bare wrist and announces, out of the blue, that"_cp,
-                    "          the meeting is over. A servant shows you out. In the street you"_cp,
-                    "          wonder what to do next. Then it comes to you: why not drop in on"_cp,
-                    "          Pena? Being the neighbour, he very conveniently lives next door."_cp,
+                    "          the meeting is over. A servant shows you out. In the street it comes"_cp,
+                    "          to you where to go next: next door, to Pena's. It is a shorter walk"_cp,
+                    "          than the one from Heka's front door to Heka's office."_cp,
                 },
-            .pressKey = "                        CONTINUE by pressing a button..."_cp,
+            .pressKey = "                        CONTINUE by pressing a key..."_cp,
         },
     .heading = "E P I S O D E   3"_cp,
     .name = "    - Heka -"_cp,

@@ -35,22 +35,22 @@ constexpr TitleText kEnglishTitle = {
             .paragraph1 =
                 {
                     "The flea-market trader Heka Oksanen has fallen out with his neighbour Pentti"_cp,
-                    "Nokomäki. Heka threatens to shut down his flea market for good unless Pentti"_cp,
-                    "gives up his nasty habit of peeking into other people's mailboxes."_cp,
+                    "Nokomäki. Heka has shut his flea market, and it stays shut for good unless"_cp,
+                    "Pentti gives up his nasty habit of peeking into other people's letterboxes."_cp,
                 },
             .paragraph2 =
                 {
-                    "Heka's flea market is a world-famous centre of trade. Closing it would be a"_cp,
-                    "blow to the world's markets, a blow so heavy that trade could be paralysed"_cp,
-                    "for weeks. Stockbrokers have already stocked up on handkerchiefs."_cp,
+                    "Heka's flea market is a world-famous centre of trade. Its closure would deal"_cp,
+                    "the world's markets a blow so heavy that trade could be paralysed for weeks."_cp,
+                    "Stockbrokers have already stocked up on handkerchiefs."_cp,
                 },
             .paragraph3 =
                 {
                     "The police dare not step in, for fear of making matters even worse. So it"_cp,
-                    "falls to you to make Pentti stop peeking into mailboxes. The world economy"_cp,
+                    "falls to you to make Pentti stop peeking into letterboxes. The world economy"_cp,
                     "rests on your shoulders. No pressure."_cp,
                 },
-            .pressKey = "                      (press some button)"_cp,
+            .pressKey = "                      (press any key)"_cp,
         },
 };
 
