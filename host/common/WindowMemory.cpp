@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "host/common/WindowMemory.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -112,13 +114,54 @@ std::string windowMemoryPath() {
   return config + "/orvokki/window";
 }
 
+namespace {
+
+std::string errorText(int error) {
+  return std::strerror(error);
+}
+
+// Where a memory file that is a symbolic link is written: the file the link
+// names, followed through every link, so that the link stays a link (to a
+// file kept elsewhere, such as a folder of the user's own settings).
+std::string linkTarget(const std::string& path) {
+  std::string at = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    std::vector<char> buffer(static_cast<std::size_t>(PATH_MAX) + 1);
+    const ssize_t n = readlink(at.c_str(), buffer.data(), buffer.size() - 1);
+    if (n <= 0) return at;
+    std::string next(buffer.data(), static_cast<std::size_t>(n));
+    if (next.front() != '/') {
+      const std::size_t slash = at.rfind('/');
+      next = (slash == std::string::npos ? std::string() : at.substr(0, slash + 1)) + next;
+    }
+    at = std::move(next);
+  }
+  return at;
+}
+
+bool writeAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<WindowPlace> loadWindowMemory(const std::string& path, std::string& complaint) {
   complaint.clear();
   if (path.empty()) return std::nullopt;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
+  // Opened without waiting, so that a FIFO or a device in its place cannot
+  // hold the game before its window is shown.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
     if (errno != ENOENT) {
-      complaint = "cannot read the window's memory " + path + " (" + std::strerror(errno) +
+      complaint = "cannot read the window's memory " + path + " (" + errorText(errno) +
                   "); the window opens as on a first play";
     }
     return std::nullopt;
@@ -126,19 +169,31 @@ std::optional<WindowPlace> loadWindowMemory(const std::string& path, std::string
   // A memory file is a few dozen bytes; more than this is not one.
   constexpr std::size_t kLargest = 4096;
   std::string text(kLargest + 1, '\0');
-  const std::size_t n = std::fread(text.data(), 1, text.size(), file);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
+  std::size_t n = 0;
   std::string why;
-  std::optional<WindowPlace> place;
-  if (failed) {
-    why = std::strerror(error);
-  } else if (n > kLargest) {
-    why = "it is too long";
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    why = errorText(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    why = "it is not a regular file";
   } else {
-    text.resize(n);
-    place = parseWindowMemory(text, why);
+    while (n < text.size()) {
+      const ssize_t got = ::read(fd, text.data() + n, text.size() - n);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) why = errorText(errno);
+      if (got <= 0) break;
+      n += static_cast<std::size_t>(got);
+    }
+  }
+  close(fd);
+  std::optional<WindowPlace> place;
+  if (why.empty()) {
+    if (n > kLargest) {
+      why = "it is too long";
+    } else {
+      text.resize(n);
+      place = parseWindowMemory(text, why);
+    }
   }
   if (!place) {
     complaint = "ignoring the window's memory " + path + ": " + why;
@@ -149,29 +204,36 @@ std::optional<WindowPlace> loadWindowMemory(const std::string& path, std::string
 bool saveWindowMemory(const std::string& path, const WindowPlace& place, std::string& complaint) {
   complaint.clear();
   if (path.empty()) return true;
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path target(path);
-  fs::create_directories(target.parent_path(), ec);
-  // Written beside it and renamed over it, so that a play that ends while
-  // writing leaves the old memory or the new one, never half of one.
-  const fs::path temporary = target.string() + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << formatWindowMemory(place);
-    out.close();
-    if (!out) {
-      complaint = "cannot remember the window in " + path + " (" +
-                  (ec ? ec.message() : std::string(std::strerror(errno))) + ")";
-      fs::remove(temporary, ec);
-      return false;
-    }
-  }
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    complaint = "cannot remember the window in " + path + " (" + ec.message() + ")";
-    fs::remove(temporary, ec);
+  const auto fail = [&](const std::string& why) {
+    complaint = "cannot remember the window in " + path + " (" + why + ")";
     return false;
+  };
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  const std::string target = linkTarget(path);
+  struct stat st {};
+  const bool exists = stat(target.c_str(), &st) == 0;
+  // Something else in its place (a FIFO, a folder) is the user's, and stays.
+  if (exists && !S_ISREG(st.st_mode)) return fail("it is not a regular file");
+  // Written into a new file of this play's own beside it, made afresh (never
+  // through a link or into a file already there) and renamed over it: a play
+  // that ends while writing leaves the old memory or the new one, and of two
+  // plays that end at once the last to finish is remembered, whole.
+  std::string temporary = target + ".XXXXXX";
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return fail(errorText(errno));
+  if (exists) fchmod(fd, st.st_mode & 07777);
+  const bool written = writeAll(fd, formatWindowMemory(place));
+  const int writeError = errno;
+  if (close(fd) != 0 || !written) {
+    const int error = written ? errno : writeError;
+    unlink(temporary.c_str());
+    return fail(errorText(error));
+  }
+  if (rename(temporary.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    unlink(temporary.c_str());
+    return fail(errorText(error));
   }
   return true;
 }

@@ -37,13 +37,17 @@ std::optional<WindowPlace> parseWindowMemory(std::string_view text, std::string&
 // set either.
 std::string windowMemoryPath();
 
-// Reads the memory file at `path`. No file is no memory; a file that cannot be
-// read or is damaged is no memory either, with the one line to tell the user
-// in `complaint`.
+// Reads the memory file at `path`, never waiting: no file is no memory; a
+// file that cannot be read, is damaged or is not a regular file (a FIFO, a
+// folder) is no memory either, with the one line to tell the user in
+// `complaint`.
 std::optional<WindowPlace> loadWindowMemory(const std::string& path, std::string& complaint);
 
-// Writes the memory file, making its directory; false with the one line to
-// tell the user in `complaint` when it cannot.
+// Writes the memory file whole, making its directory: into a new file of its
+// own that then replaces the old one, and when `path` is a symbolic link, into
+// the file the link names, so that the link stays. Something other than a
+// regular file in its place is left alone. False with the one line to tell
+// the user in `complaint` when it cannot.
 bool saveWindowMemory(const std::string& path, const WindowPlace& place, std::string& complaint);
 
 }  // namespace orvokki
