@@ -234,6 +234,32 @@ TEST_F(ReplayTool, PngOfTheFinalScreenDecodes) {
   EXPECT_EQ(countRgb(png, 0, 170, 0, 0, 0, 639, 349), 0);
 }
 
+// The picture and the animation are made only by a run that goes well, and
+// whole: a bad script leaves no file, or the one that was there as it was.
+TEST_F(ReplayTool, APictureOnlyOfAGoodRun) {
+  for (const std::string option : {"--png", "--movie"}) {
+    const fs::path file = dir_ / (option.substr(2) + ".png");
+    for (const bool before : {false, true}) {
+      SCOPED_TRACE(option + (before ? ", a file there before" : ", no file before"));
+      if (before) std::ofstream(file, std::ios::binary) << "the last picture";
+      const ToolRun bad = run({option, file.string(), "x{bogus}"});
+      EXPECT_EQ(bad.status, 2);
+      EXPECT_EQ(fs::exists(file), before);
+      if (before) {
+        EXPECT_EQ(readFile(file), "the last picture");
+      }
+      // Nothing else is left beside it.
+      EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()),
+                before ? 2 : 1);  // and the stderr file
+    }
+    const ToolRun good = run({option, file.string(), "x"});
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_EQ(readFile(file).substr(1, 3), "PNG");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+    fs::remove(file);
+  }
+}
+
 TEST_F(ReplayTool, EveryWaitGetsAPictureAndItsText) {
   const fs::path every = dir_ / "shots" / "road";
   const ToolRun r = run({"--every", every.string(), "x\n"});

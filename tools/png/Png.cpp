@@ -1,10 +1,22 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tools/png/Png.h"
 
+#include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <random>
 #include <string_view>
+#include <system_error>
 
 #include "tools/png/PngChunks.h"
 
@@ -160,23 +172,76 @@ bool write(const Image& image, std::FILE* file, std::string& error) {
   return true;
 }
 
+namespace {
+
+#ifndef O_BINARY
+constexpr int O_BINARY = 0;
+#endif
+#ifndef O_CLOEXEC
+constexpr int O_CLOEXEC = 0;
+#endif
+
+// A file of its own beside `path`, made afresh; -1 with errno when none can be.
+int createBeside(const std::string& path, std::string& temporary) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = path + ".part" + std::to_string(random() % 1'000'000'000u);
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_BINARY | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool canCreate(const std::string& path, std::string& error) {
+  std::string temporary;
+  const int fd = createBeside(path, temporary);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  std::remove(temporary.c_str());
+  return true;
+}
+
+bool writeWhole(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
+  std::string temporary;
+  const int fd = createBeside(path, temporary);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  std::size_t done = 0;
+  int failure = 0;
+  while (done < bytes.size()) {
+    const auto n =
+        ::write(fd, bytes.data() + done,
+                static_cast<unsigned>(std::min<std::size_t>(bytes.size() - done, 1u << 20)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failure = n < 0 ? errno : EIO;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  std::error_code ec;
+  if (failure == 0) std::filesystem::rename(temporary, path, ec);
+  if (failure != 0 || ec) {
+    error = failure != 0 ? std::strerror(failure) : ec.message();
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
 bool write(const Image& image, const std::string& path, std::string& error) {
-  std::string invalidError = invalid(image);
-  if (!invalidError.empty()) {
-    error = invalidError;
-    return false;
-  }
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    error = std::strerror(errno);
-    return false;
-  }
-  bool written = write(image, file, error);
-  if (std::fclose(file) != 0 && written) {
-    error = std::strerror(errno);
-    written = false;
-  }
-  return written;
+  const std::vector<std::uint8_t> bytes = encode(image, error);
+  if (bytes.empty()) return false;
+  return writeWhole(path, bytes, error);
 }
 
 }  // namespace orvokki::png

@@ -35,8 +35,10 @@ struct Image {
 // the size, or a palette that is empty, too long or too short for an index.
 std::vector<std::uint8_t> encode(const Image& image, std::string& error);
 
-// Writes the file to an open stream, or to a named file (created or replaced).
-// Returns false, with the reason in `error`, when it cannot be written.
+// Writes the file to an open stream, or to a named file, created or replaced
+// only once the whole picture is written: a picture that cannot be stored or
+// written leaves what was there. Returns false, with the reason in `error`,
+// when it cannot be written.
 bool write(const Image& image, std::FILE* file, std::string& error);
 bool write(const Image& image, const std::string& path, std::string& error);
 
@@ -77,6 +79,14 @@ class Animation {
   std::vector<std::uint8_t> last_;  // the frame before, whole
   std::vector<Frame> frames_;
 };
+
+// `bytes` as the file `path`, whole or not at all: written into a new file
+// beside it, which then replaces it.
+bool writeWhole(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
+
+// Whether a file can be made at `path` (its folder is there and may be
+// written), without making one; else false with the reason in `error`.
+bool canCreate(const std::string& path, std::string& error);
 
 // The zlib stream of `data` (compressed with the fixed Huffman codes) and the
 // checksums the file format uses; public so that they can be checked alone.

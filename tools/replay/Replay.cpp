@@ -16,6 +16,7 @@
 #include "console/ScreenReader.h"
 #include "host/headless/HeadlessHost.h"
 #include "story/Story.h"
+#include "tools/png/Png.h"
 #include "tools/replay/KeyScript.h"
 #include "tools/replay/Png.h"
 #include "tools/share/Movie.h"
@@ -128,11 +129,6 @@ std::string screenAttributes(const Screen& screen) {
   return text;
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 // Writes DIR/KKKK.png and DIR/KKKK.txt for each wait.
 class EveryWait {
  public:
@@ -194,20 +190,15 @@ int play(const Options& options, std::ostream& out, const Program& program) {
     return ScriptEvent{ScriptEvent::Kind::key, {link->keys[linkNext++]}};
   };
 
-  // The files are opened before the run, so that a bad path is reported
-  // before anything is played.
-  File png;
-  if (options.png) {
-    png.reset(std::fopen(options.png->c_str(), "wb"));
-    if (!png) throw UsageError("cannot write " + *options.png + ": " + reason());
+  // A bad path is reported before anything is played; the files themselves
+  // are made only by a good run, whole (a bad script leaves what was there).
+  for (const std::optional<std::string>& file : {options.png, options.movie}) {
+    if (std::string error; file && !png::canCreate(*file, error)) {
+      throw UsageError("cannot write " + *file + ": " + error);
+    }
   }
-  File movieFile;
   std::unique_ptr<share::Movie> movie;
-  if (options.movie) {
-    movieFile.reset(std::fopen(options.movie->c_str(), "wb"));
-    if (!movieFile) throw UsageError("cannot write " + *options.movie + ": " + reason());
-    movie = std::make_unique<share::Movie>();
-  }
+  if (options.movie) movie = std::make_unique<share::Movie>();
   std::optional<EveryWait> every;
   if (options.every) every.emplace(*options.every);
 
@@ -258,23 +249,18 @@ int play(const Options& options, std::ostream& out, const Program& program) {
     for (const int n : countColours(screen, r.x1, r.y1, r.x2, r.y2)) out << ' ' << n;
     out << '\n';
   }
-  if (png) {
+  if (options.png) {
     std::string error;
-    const bool written = writePng(screen, png.get(), error);
-    if (std::fclose(png.release()) != 0 && written) error = reason();
-    if (!written || !error.empty()) throw UsageError("cannot write " + *options.png + ": " + error);
+    if (!writePng(screen, *options.png, error)) {
+      throw UsageError("cannot write " + *options.png + ": " + error);
+    }
   }
   if (movie) {
     std::string error;
     const std::vector<std::uint8_t> bytes = movie->encode(error);
-    bool written = !bytes.empty() &&
-                   std::fwrite(bytes.data(), 1, bytes.size(), movieFile.get()) == bytes.size();
-    if (!written && error.empty()) error = reason();
-    if (std::fclose(movieFile.release()) != 0 && written) {
-      error = reason();
-      written = false;
+    if (bytes.empty() || !png::writeWhole(*options.movie, bytes, error)) {
+      throw UsageError("cannot write " + *options.movie + ": " + error);
     }
-    if (!written) throw UsageError("cannot write " + *options.movie + ": " + error);
   }
   return end.kind == PlayEnd::Kind::error ? 1 : 0;
 }
