@@ -94,7 +94,12 @@ class PlainHost final : public Host {
     if (restored_) return;
     restored_ = true;
     write(account_.atEnd());
-    if (savedTerminal_) tcsetattr(in_, TCSANOW, &terminal_);
+    if (savedTerminal_) {
+      // Keys typed ahead that the game did not take (the rest of a paste)
+      // are dropped, never left for the shell to run.
+      tcflush(in_, TCIFLUSH);
+      tcsetattr(in_, TCSANOW, &terminal_);
+    }
     sigaction(SIGPIPE, &savedPipe_, nullptr);
     // Ended by a termination request, a hang-up or an interrupt, the program
     // ends by that signal once the output is complete; Ctrl+\ ends it like

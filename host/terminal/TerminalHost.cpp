@@ -424,6 +424,9 @@ void TerminalHost::restore() {
     emit(capability("cnorm"));
   }
   flushOut();
+  // Keys typed ahead that the game did not take (the rest of a paste) are
+  // dropped, never left for the shell to run.
+  tcflush(STDIN_FILENO, TCIFLUSH);
   if (savedInputOk_) tcsetattr(STDIN_FILENO, TCSADRAIN, &savedInput_);
   removeFatal();
   del_curterm(terminal_);

@@ -235,6 +235,27 @@ for type in linux vt100; do
 done
 game_env=
 
+# --- Keys typed ahead of the end never reach the shell ---------------------
+# A paste longer than the game takes (a road that dies, then more) ends the
+# game with the rest unread; none of it may run as a command of the shell.
+road=$(printf 'k\r2\rk1\rk3\rk1\rk1\rk2\r2\rk2\rkkkkk')  # the death in the shaft
+filler=$(printf '%5000s' '' | tr ' ' 'x')
+for host in --terminal --plain; do
+  start_game "$host"
+  literal "$road$filler"$'\r'"echo TYPED""-AHEAD"$'\r'
+  wait_for "ORVOKKI-ENDED" || continue
+  [[ $(cat "$work/status") == 0 ]] || fail "$host, typed ahead: exit status $(cat "$work/status")"
+  cmp -s "$work/stty.before" "$work/stty.after" || fail "$host, typed ahead: stty -g differs"
+  # The shell runs what comes after the game in order: once it has answered
+  # this, anything left over would have run before it.
+  literal "echo SHELL""-ANSWERS"$'\r'
+  expect_line "^SHELL-ANSWERS\$" "$host, typed ahead: the shell does not answer"
+  if screen | grep -qE "^TYPED-AHEAD\$|command not found"; then
+    fail "$host, typed ahead: the rest of the paste reached the shell"
+    screen >&2
+  fi
+done
+
 # --- A window too small, then large again ------------------------------------
 # Started without options: with no display the game takes the terminal.
 start_game
