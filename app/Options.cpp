@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/common/LanguageChoice.h"
+#include "console/Cp437.h"
 
 namespace orvokki::app {
 
@@ -25,6 +26,7 @@ ParseResult parseOptions(const std::vector<std::string_view>& args,
   Options& o = result.options;
   std::string_view hostOption;  // the first option that chose a host
   bool languageGiven = false;
+  std::string languageError;  // kept until it is known whether help is asked for
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--language" || arg.starts_with("--language=")) {
@@ -38,9 +40,10 @@ ParseResult parseOptions(const std::vector<std::string_view>& args,
       } else {
         code = arg.substr(std::string_view("--language=").size());
       }
-      const std::optional<Language> language = languageNamed(code, "--language", result.error);
-      if (!language) return result;
-      o.language = *language;
+      std::string error;
+      const std::optional<Language> language = languageNamed(code, "--language", error);
+      if (!language && languageError.empty()) languageError = std::move(error);
+      if (language) o.language = *language;
       languageGiven = true;
       continue;
     }
@@ -62,15 +65,17 @@ ParseResult parseOptions(const std::vector<std::string_view>& args,
     } else {
       const bool looksLikeOption = arg.size() > 1 && arg.front() == '-';
       result.error = std::string(looksLikeOption ? "unknown option '" : "unexpected argument '") +
-                     std::string(arg) + "' (try --help)";
+                     escapedForMessage(arg) + "' (try --help)";
       return result;
     }
   }
   if (!languageGiven) {
     const std::optional<Language> language =
-        languageFromEnvironment(environmentLanguage, result.error);
-    if (!language) return result;
-    o.language = *language;
+        languageFromEnvironment(environmentLanguage, languageError);
+    if (language) o.language = *language;
+  }
+  if (!languageError.empty()) {
+    (o.help || o.version ? result.notice : result.error) = std::move(languageError);
   }
   return result;
 }

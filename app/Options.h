@@ -31,6 +31,9 @@ struct Options {
 struct ParseResult {
   Options options;
   std::string error;  // empty when the command line is good
+  // A language that is not known, when --help or --version is asked for:
+  // they are shown all the same, with this line beside them.
+  std::string notice;
 };
 
 // `environmentLanguage` is ORVOKKI_LANGUAGE's value (nullptr when not set),

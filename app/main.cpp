@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -36,6 +38,17 @@ void takeStandardDescriptors() {
   }
 }
 
+// Shows the help or the version on standard output; a write that fails (a
+// full disk, a closed output) is said on standard error and is the status 1.
+int show(const std::string& text, const std::string& notice) {
+  if (!notice.empty()) std::fprintf(stderr, "orvokki: %s\n", notice.c_str());
+  if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "orvokki: cannot write to standard output: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return 0;
+}
+
 // Ends the program by the signal, as if it had never been caught.
 int endBySignal(int signal) {
   std::fflush(nullptr);
@@ -61,14 +74,11 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
   const Options& options = parsed.options;
-  if (options.help) {
-    std::fputs(usageText().c_str(), stdout);
-    return 0;
-  }
+  if (options.help) return show(usageText(), parsed.notice);
   if (options.version) {
-    std::printf("orvokki %s\n%.*s", ORVOKKI_VERSION,
-                static_cast<int>(orvokki::kVersionNotice.size()), orvokki::kVersionNotice.data());
-    return 0;
+    return show(
+        std::string("orvokki ") + ORVOKKI_VERSION + "\n" + std::string(orvokki::kVersionNotice),
+        parsed.notice);
   }
 
   const Surroundings surroundings = currentSurroundings();

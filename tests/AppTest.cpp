@@ -74,6 +74,33 @@ TEST(Options, AnythingElseIsAOneLineUsageError) {
 
 // --language wins; without it ORVOKKI_LANGUAGE (unset or empty: Finnish);
 // an unknown code from either is a usage error.
+// A language that is not known does not hide --help or --version: they are
+// shown, with the language's line beside them; a value's control bytes are
+// shown escaped.
+TEST(Options, HelpShowsWhateverTheLanguage) {
+  const struct {
+    std::vector<std::string_view> args;
+    const char* environment;
+    std::string error;
+    std::string notice;
+  } cases[] = {
+      {{"--help"}, "xx", "", "unknown language 'xx' in ORVOKKI_LANGUAGE (fi, en)"},
+      {{"--version"}, "xx", "", "unknown language 'xx' in ORVOKKI_LANGUAGE (fi, en)"},
+      {{"--language", "xx", "--help"}, nullptr, "", "unknown language 'xx' in --language (fi, en)"},
+      {{"--plain"}, "xx", "unknown language 'xx' in ORVOKKI_LANGUAGE (fi, en)", ""},
+      {{"--language", "x\x1b[2J"},
+       nullptr,
+       "unknown language 'x\\x1B[2J' in --language (fi, en)",
+       ""},
+      {{"--\x07"}, nullptr, "unknown option '--\\x07' (try --help)", ""},
+  };
+  for (const auto& c : cases) {
+    const ParseResult r = parseOptions(c.args, c.environment);
+    EXPECT_EQ(r.error, c.error) << c.args.front();
+    EXPECT_EQ(r.notice, c.notice) << c.args.front();
+  }
+}
+
 TEST(Options, TheLanguageComesFromTheOptionThenTheEnvironment) {
   constexpr Language fi = Language::finnish;
   constexpr Language en = Language::english;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/Cp437.h"
 #include "console/Language.h"
 
 namespace orvokki::app {
@@ -27,7 +28,7 @@ inline std::string languageCodes() {
 inline std::optional<Language> languageNamed(std::string_view code, std::string_view from,
                                              std::string& error) {
   if (const std::optional<Language> language = languageFromCode(code)) return language;
-  error = "unknown language '" + std::string(code) + "' in " + std::string(from) + " (" +
+  error = "unknown language '" + escapedForMessage(code) + "' in " + std::string(from) + " (" +
           languageCodes() + ")";
   return std::nullopt;
 }

@@ -25,14 +25,19 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr const char* kProgram = "orvokki";
 
-// Shows the help or the version: on the console, or in a message box.
-void inform(const std::string& text, bool toConsole) {
-  if (toConsole) {
-    std::fputs(text.c_str(), stdout);
-    std::fflush(stdout);
-    return;
+// Shows the help or the version: on the console, or in a message box. A write
+// that fails (a full disk, a closed output) is said and is the status 1.
+int inform(const std::string& text, const std::string& notice, bool toConsole) {
+  if (!notice.empty()) orvokki::windows::reportError(kProgram, notice, toConsole);
+  if (!toConsole) {
+    orvokki::windows::reportError(kProgram, text, false);
+    return 0;
   }
-  orvokki::windows::reportError(kProgram, text, false);
+  if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    orvokki::windows::reportError(kProgram, "cannot write to standard output", true);
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -52,14 +57,11 @@ int main() {
     return kUsageError;
   }
   const Options& options = parsed.options;
-  if (options.help) {
-    inform(usageText(), toConsole);
-    return 0;
-  }
+  if (options.help) return inform(usageText(), parsed.notice, toConsole);
   if (options.version) {
-    inform(std::string(kProgram) + " " + ORVOKKI_VERSION + "\n" + std::string(kVersionNotice),
-           toConsole);
-    return 0;
+    return inform(
+        std::string(kProgram) + " " + ORVOKKI_VERSION + "\n" + std::string(kVersionNotice),
+        parsed.notice, toConsole);
   }
 
   std::string whyNot;
@@ -87,6 +89,11 @@ int main() {
     Console console(*host);
     end = playStory(console, options.language);
     host->restore();
+  }
+  // Output that could not be written is told, whatever ended the play.
+  if (const std::string failure = host->ending().failure; !failure.empty()) {
+    windows::reportError(kProgram, failure, toConsole);
+    return 1;
   }
   // The player's break and a closed window end the game like its last screen.
   if (end.kind != PlayEnd::Kind::error) return 0;

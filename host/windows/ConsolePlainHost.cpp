@@ -112,6 +112,8 @@ class ConsolePlainHost final : public Host {
     }
   }
 
+  Ending ending() const override { return ending_; }
+
  private:
   bool stopRequested() const { return gStopRequested || outputBroken_; }
 
@@ -184,7 +186,7 @@ class ConsolePlainHost final : public Host {
       const std::wstring w = wide(text);
       DWORD written = 0;
       if (WriteConsoleW(out_, w.data(), static_cast<DWORD>(w.size()), &written, nullptr) == 0) {
-        outputBroken_ = true;
+        outputFailed(GetLastError());
       }
       return;
     }
@@ -194,11 +196,20 @@ class ConsolePlainHost final : public Host {
       if (WriteFile(out_, text.data() + done, static_cast<DWORD>(text.size() - done), &written,
                     nullptr) == 0 ||
           written == 0) {
-        outputBroken_ = true;  // nobody is reading any more: the game stops
+        outputFailed(written == 0 && GetLastError() == ERROR_SUCCESS ? ERROR_WRITE_FAULT
+                                                                     : GetLastError());
         return;
       }
       done += written;
     }
+  }
+
+  // The game stops; a reader that has gone away ends it cleanly, any other
+  // fault (a full disk) is told.
+  void outputFailed(DWORD error) {
+    outputBroken_ = true;
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA) return;
+    ending_.failure = "cannot write the game's text: " + systemMessage(error);
   }
 
   HANDLE in_;
@@ -214,6 +225,7 @@ class ConsolePlainHost final : public Host {
   bool endOfInput_ = false;
   bool outputBroken_ = false;
   bool restored_ = false;
+  Ending ending_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <io.h>
 
 #include <cstdio>
+#include <string>
 
 namespace orvokki::windows {
 
@@ -29,6 +30,21 @@ std::string utf8(std::wstring_view text) {
   std::string out(static_cast<std::size_t>(n), '\0');
   WideCharToMultiByte(CP_UTF8, 0, text.data(), size, out.data(), n, nullptr, nullptr);
   return out;
+}
+
+std::string systemMessage(unsigned long error) {
+  wchar_t* text = nullptr;
+  const DWORD n = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string message = n > 0 ? utf8(std::wstring_view(text, n)) : std::string();
+  if (text != nullptr) LocalFree(text);
+  // The system ends its words with a full stop and a line end.
+  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
+                              message.back() == ' ' || message.back() == '.')) {
+    message.pop_back();
+  }
+  return message.empty() ? "error " + std::to_string(error) : message;
 }
 
 std::vector<std::string> utf8Arguments() {

@@ -38,6 +38,9 @@ void consoleForPlainPlay();
 // when the program was started without a console to read it in.
 void reportError(std::string_view program, std::string_view message, bool toConsole);
 
+// The system's own words for an error code (GetLastError), in UTF-8.
+std::string systemMessage(unsigned long error);
+
 // UTF-8 to UTF-16 and back, for the system's wide-character functions.
 std::wstring wide(std::string_view utf8);
 std::string utf8(std::wstring_view text);

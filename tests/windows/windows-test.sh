@@ -137,6 +137,20 @@ for language in fi en; do
 done
 echo "ok: orvokki.exe --plain and orvokki.com --plain write the Linux transcript through a pipe in Finnish and English, the name with ä and ö in UTF-8"
 
+# --- Output that cannot be written is said, with a status that is not 0; a
+# picture of a bad run is never made.
+for run in "--plain" "--help" "--version"; do
+  status=0
+  wine "$exe" $run <"$out/plain.keys" >/dev/full 2>"$out/full.err" || status=$?
+  [ "$status" -eq 1 ] || fail "orvokki.exe $run to a full disk ended with status $status"
+  grep -q '^orvokki: cannot write' "$out/full.err" || fail "orvokki.exe $run to a full disk: $(cat "$out/full.err")"
+done
+status=0
+wine "$replay_exe" --png "$(winepath -w "$out/bad-run.png")" 'x{bogus}' >/dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "orvokki-replay.exe with a bad script ended with status $status"
+[ ! -e "$out/bad-run.png" ] || fail "orvokki-replay.exe made a picture of a bad run"
+echo "ok: a full disk is said and status 1; a bad run makes no picture"
+
 # --- A bad command line, from a console or a pipe: one line on standard error.
 for program in "$exe" "$com"; do
   status=0

@@ -44,5 +44,9 @@ int main(int argc, char** argv) {
   for (const std::string& v : report.violations) std::printf("VIOLATION: %s\n", v.c_str());
   const auto missing = report.unreached();
   for (const std::string& m : missing) std::printf("UNREACHED: %s\n", m.c_str());
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    std::fprintf(stderr, "%s: cannot write the report to standard output\n", argv[0]);
+    return 1;
+  }
   return report.violations.empty() && missing.empty() ? 0 : 1;
 }

@@ -8,6 +8,17 @@
 
 #include "tools/road/Roads.h"
 
+namespace {
+
+// What was printed reached standard output, or a line says it did not.
+int written() {
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+  std::fputs("orvokki-road: cannot write to standard output\n", stderr);
+  return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc > 2) {
     std::fputs("usage: orvokki-road [NAME]\n", stderr);
@@ -16,15 +27,13 @@ int main(int argc, char** argv) {
   if (argc == 1) {
     for (const auto& road : orvokki::roads::kRoads)
       std::printf("%.*s\n", static_cast<int>(road.name.size()), road.name.data());
-    return 0;
+    return written();
   }
   const std::string_view wanted = argv[1];
   for (const auto& road : orvokki::roads::kRoads) {
     if (road.name == wanted) {
-      return std::fwrite(road.keys.data(), 1, road.keys.size(), stdout) == road.keys.size() &&
-                     std::fflush(stdout) == 0
-                 ? 0
-                 : 1;
+      std::fwrite(road.keys.data(), 1, road.keys.size(), stdout);
+      return written();
     }
   }
   std::fprintf(stderr, "orvokki-road: no road '%s' (orvokki-road lists them)\n", argv[1]);

@@ -36,5 +36,9 @@ int main(int argc, char** argv) {
   }
   orvokki::storymap::writeDot(std::cout, story);
   std::cout.flush();
-  return std::cout ? 0 : 1;
+  if (!std::cout) {
+    std::fprintf(stderr, "orvokki-story-map: cannot write the graph to standard output\n");
+    return 1;
+  }
+  return 0;
 }
