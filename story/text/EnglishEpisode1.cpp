@@ -32,9 +32,9 @@ constexpr Episode1Text kEnglishEpisode1 = {
                 },
             .doorOpens =
                 {
-                    "          The key from among the flowers turns in the lock, and the lock"_cp,
-                    "          clicks open with a contented little sound. You step out into the"_cp,
-                    "          corridor. The lift today, or the stairs?"_cp,
+                    "          The key from among the flowers turns in the lock, which clicks open"_cp,
+                    "          with a contented little sound. You step out into the corridor. The"_cp,
+                    "          lift today, or the stairs?"_cp,
                 },
             .doorLocked =
                 {
@@ -177,8 +177,8 @@ constexpr Episode1Text kEnglishEpisode1 = {
         {
             .intro =
                 {
-                    "          The metal tube from the lift has prised the hatch open, and now you"_cp,
-                    "          stand on the roof in a great hurry: down you must go, in one piece."_cp,
+                    "          The lift's metal tube has prised the hatch open. Now you are on the"_cp,
+                    "          roof, in a hurry to get down, preferably in one piece."_cp,
                 },
             .options =
                 {
@@ -203,7 +203,7 @@ constexpr Episode1Text kEnglishEpisode1 = {
                     "          The result is a most interesting gadget. Luckily you once took the"_cp,
                     "          evening class \"Gadgets from a Sheet, a Comb, a Guitar String and a"_cp,
                     "          Dictionary\". Sadly, you missed the last lesson, the one on what the"_cp,
-                    "          gadget is actually for."_cp,
+                    "          thing is actually for."_cp,
                 },
         },
     .landing =

@@ -13,7 +13,7 @@ constexpr Episode2Text kEnglishEpisode2 = {
                 {
                     "          It is not far to Heka's, so you decide to walk. Fresh air does an"_cp,
                     "          agent good. On the way you consider how to get into Heka's house,"_cp,
-                    "          for Heka, they say, does not care for visitors. The following"_cp,
+                    "          as Heka, they say, does not care for visitors. The following"_cp,
                     "          ideas pop into your head:"_cp,
                 },
             .options =

@@ -12,10 +12,10 @@ constexpr Episode4Text kEnglishEpisode4 = {
             .intro =
                 {
                     "          Your finger is already on Pena's doorbell when a strange thud comes"_cp,
-                    "          from inside, followed by a shout. Without a sound, you"_cp,
-                    "          creep under the window. Your first observation is shocking: these"_cp,
-                    "          windows have NOT been washed for at least seven months. The second"_cp,
-                    "          is worse still: a man in there is threatening another with a p e n."_cp,
+                    "          from inside, then a shout. You creep silently under the window."_cp,
+                    "          Your first observation is shocking: these windows have NOT been"_cp,
+                    "          washed for at least seven months. The second is worse still: a man"_cp,
+                    "          in there is threatening another with a p e n."_cp,
                 },
             .cleaning =
                 {
@@ -119,11 +119,11 @@ constexpr Episode4Text kEnglishEpisode4 = {
                     "          To pass the time, you clack your teeth so keenly that one of them"_cp,
                     "          comes loose. The tooth drops into the tube of the vacuum cleaner on"_cp,
                     "          the floor, shoots out of the other end and bounces up against a"_cp,
-                    "          cupboard door. A tin of detergent falls out of the cupboard, and"_cp,
+                    "          cabinet door. A tin of detergent falls out of the cabinet, and"_cp,
                     "          the thud topples the brush leaning on the wall: it lands on Heka's"_cp,
                     "          head with a clonk. Heka keels over sideways, and under him lies"_cp,
-                    "          your anti-binding device! It fell out of your pocket when you"_cp,
-                    "          dropped into the cupboard, and Heka has sat on it all along."_cp,
+                    "          your anti-binding device! It fell from your pocket when you dropped"_cp,
+                    "          into the cupboard, and Heka has been sitting on it all along."_cp,
                 },
         },
     .sling =
@@ -141,7 +141,7 @@ constexpr Episode4Text kEnglishEpisode4 = {
                 },
             .hesitation =
                 {
-                    "          Just as you are about to fire, doubt creeps in. A home-made gadget"_cp,
+                    "          Just as you are about to fire, doubt creeps in. A home-made weapon"_cp,
                     "          like this cannot possibly work. There is not a single expert's"_cp,
                     "          recommendation on its side, and every decent device has one of"_cp,
                     "          those. You lower the bazooka."_cp,
@@ -171,7 +171,7 @@ constexpr Episode4Text kEnglishEpisode4 = {
             .story =
                 {
                     "          Thanks to the autograph your self-confidence soars. You load the"_cp,
-                    "          weapon: the spoon is the sight, and the shell is your shoelaces,"_cp,
+                    "          weapon: the spoon is the sight, and the shell is made of your laces,"_cp,
                     "          tied to the hanger, with Pena's calculator stand on the end."_cp,
                     "          You grease the shell with nail varnish so that it flies better."_cp,
                     "          Hands trembling, you aim and fire. The laces stretch and stretch,"_cp,

@@ -32,7 +32,7 @@ constexpr Episode1Text kFinnishEpisode1 = {
                 },
             .doorOpens =
                 {
-                    "          Kukkien seasta löytynyt avain kääntyy lukossa, ja lukko naksahtaa"_cp,
+                    "          Kukkien seasta löytynyt avain kääntyy, ja lukko naksahtaa"_cp,
                     "          tyytyväisenä auki. Astut käytävään. Menisitkö tänään hissillä vai"_cp,
                     "          portaita pitkin?"_cp,
                 },

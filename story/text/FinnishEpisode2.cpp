@@ -83,7 +83,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
                 {
                     "          Sakset ja ruuvimeisseli ovat nyt hallussasi. Niillä saisi aikaan"_cp,
                     "          ovelan tempun, kunhan vain keksisit millaisen. Kolme pukua ei"_cp,
-                    "          siirry tiskin takaa kassiisi itsestään. Hmm..."_cp,
+                    "          siirry tiskin takaa laukkuusi itsestään. Hmm..."_cp,
                 },
             .options =
                 {

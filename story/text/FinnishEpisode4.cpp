@@ -90,7 +90,7 @@ constexpr Episode4Text kFinnishEpisode4 = {
                     "          Pena kertoo, että mies on hänen korttikavereitaan ja on kerännyt"_cp,
                     "          postilaatikon pohjia jo seitsemän vuotta. Hekan pohjaa hän on"_cp,
                     "          himoinnut pitkään, mutta ei ole uskaltanut viedä sitä itse. Siksi"_cp,
-                    "          hän uhkasi viedä Penan pojat, ellei Pena hoitaisi hommaa. Penalla"_cp,
+                    "          hän uhkasi viedä Penan pojat, ellei tämä hoitaisi hommaa. Penalla"_cp,
                     "          ei ole poikia, mutta uhkaus kuulosti silti pahalta. Sinut valtaa"_cp,
                     "          paniikki: köydet eivät anna periksi, ja vartin päästä televisiossa"_cp,
                     "          alkaa visailu, jota et voi missään nimessä jättää väliin."_cp,
