@@ -66,15 +66,15 @@ constexpr Episode2Text kEnglishEpisode2 = {
                     "          You clear your throat and ask whether you might borrow the scissors"_cp,
                     "          on the table for a moment. The shopkeeper gives you a baffled look"_cp,
                     "          and grunts a yes. As you take them, you quietly palm the fake-wound"_cp,
-                    "          tattoo sticker that is lying about on the counter."_cp,
+                    "          tattoo sticker lying on the counter. It looks alarmingly real."_cp,
                 },
             .screwdriver =
                 {
                     "          You put on a horrified face, point at the ceiling and shout:"_cp,
                     "          \"There! Up there! There's something up there!\" As the shopkeeper"_cp,
                     "          turns, you whip the screwdriver into your pocket and remark: \"Oh."_cp,
-                    "          It was only the ceiling.\" The shopkeeper looks deeply unsure of"_cp,
-                    "          himself, but then goes back to his work."_cp,
+                    "          It was only the ceiling.\" The shopkeeper looks deeply unsure and"_cp,
+                    "          goes back to his work, but keeps glancing at the ceiling for ages."_cp,
                 },
         },
     .plan =

@@ -66,15 +66,15 @@ constexpr Episode2Text kFinnishEpisode2 = {
                     "          Rykäiset ja kysyt, saisitko lainata pöydällä olevia saksia"_cp,
                     "          hetkeksi. Myyjä katsoo sinua ihmeissään ja murahtaa myöntävästi."_cp,
                     "          Saksia ottaessasi sujautat salavihkaa käteesi myös tiskillä"_cp,
-                    "          lojuvan haavatatuointitarran."_cp,
+                    "          lojuvan haavatatuointitarran. Se näyttää hälyttävän aidolta."_cp,
                 },
             .screwdriver =
                 {
                     "          Vedät kasvoillesi kauhistuneen ilmeen, osoitat kattoa ja huudat:"_cp,
                     "          \"Tuolla! Tuolla ylhäällä on jotain!\" Myyjän kääntyessä nappaat"_cp,
                     "          ruuvimeisselin taskuusi ja toteat: \"Ai, se olikin vain katto.\""_cp,
-                    "          Myyjä näyttää hyvin epävarmalta, mutta palaa sitten töidensä"_cp,
-                    "          pariin."_cp,
+                    "          Myyjä näyttää hyvin epävarmalta ja palaa töidensä pariin, mutta"_cp,
+                    "          vilkuilee kattoa vielä pitkään."_cp,
                 },
         },
     .plan =
