@@ -8,14 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/HostChoice.h"
 #include "app/Options.h"
-#include "app/Play.h"
+#include "app/common/Play.h"
 #include "app/common/VersionNotice.h"
 
 namespace {
@@ -90,20 +89,19 @@ int main(int argc, char** argv) {
       reasons += reasons.empty() ? whyNot : "; " + whyNot;
       continue;
     }
-    try {
-      const int status = play(*host, stderr, options.language);
-      const Host::Ending ending = host->ending();
-      if (!ending.failure.empty()) {
-        std::fprintf(stderr, "orvokki: %s\n", ending.failure.c_str());
-        return 1;
-      }
-      if (ending.signal != 0) return endBySignal(ending.signal);
-      return status;
-    } catch (const std::exception& e) {
-      // play() has given the display back on the way out.
-      std::fprintf(stderr, "orvokki: %s\n", e.what());
-      return 1;
+    // The display is back before anything is written.
+    const PlayOutcome outcome = play(*host, options.language);
+    if (outcome.end.kind == orvokki::PlayEnd::Kind::error) {
+      const std::string report = errorReport(outcome.end.errorCode, outcome.end.programCounter,
+                                             isatty(STDERR_FILENO) == 1);
+      std::fputs(report.c_str(), stderr);
     }
+    if (!outcome.failure.empty()) {
+      std::fprintf(stderr, "orvokki: %s\n", outcome.failure.c_str());
+      return outcome.status();
+    }
+    if (outcome.signal != 0) return endBySignal(outcome.signal);
+    return outcome.status();
   }
   if (options.host == HostKind::automatic &&
       !(surroundings.stdinIsTerminal && surroundings.stdoutIsTerminal)) {

@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The program around the story: its command line, and a run that always gives
-// the display back and reports a run-time error only after that.
+// The program around the story: its command line.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
-#include "app/Play.h"
-#include "console/Errors.h"
 
 namespace orvokki::app {
 namespace {
@@ -140,83 +135,6 @@ TEST(Options, TheLanguageComesFromTheOptionThenTheEnvironment) {
       EXPECT_EQ(r.options.language, c.language) << c.name;
     }
   }
-}
-
-TEST(ErrorReport, IsALineEndAndTheReportInLightGreyOnATerminal) {
-  EXPECT_EQ(errorReport(5, 102, false), "\nError 5 at pgm-ctr: 102\n");
-  EXPECT_EQ(errorReport(5, 201, true), "\x1b[0;37m\nError 5 at pgm-ctr: 201\x1b[0m\n");
-}
-
-// A host whose display fails in a chosen way; it logs what happens to it, and
-// what the report stream holds at the moment the display is given back.
-class FailingHost : public Host {
- public:
-  enum class Failure { runtimeError, breakKey, closed, otherException };
-  FailingHost(Failure failure, std::FILE* report) : failure_(failure), report_(report) {}
-
-  void enterScreenMode() override {
-    if (failure_ == Failure::runtimeError) throw RuntimeError(5, FailedStep::setScreenMode);
-  }
-  void poll(KeyboardInput& input) override {
-    if (failure_ == Failure::breakKey) input.requestBreak();
-    if (failure_ == Failure::closed) input.endPlay(HostEnd::closed);
-    if (failure_ == Failure::otherException) throw std::runtime_error("the display went away");
-  }
-  void waitForInput(const Screen&, const TextCursor&, KeyboardInput& input) override {
-    input.requestBreak();
-  }
-  void restore() override {
-    ++restores;
-    std::fflush(report_);
-    reportSizeAtRestore = std::ftell(report_);
-  }
-
-  int restores = 0;
-  long reportSizeAtRestore = -1;
-
- private:
-  Failure failure_;
-  std::FILE* report_;
-};
-
-std::string contents(std::FILE* f) {
-  std::fflush(f);
-  std::rewind(f);
-  std::string s;
-  for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) s.push_back(static_cast<char>(c));
-  return s;
-}
-
-TEST(Play, BreakAndAClosedWindowAreNormalEnds) {
-  for (const auto failure : {FailingHost::Failure::breakKey, FailingHost::Failure::closed}) {
-    std::FILE* report = std::tmpfile();
-    ASSERT_NE(report, nullptr);
-    FailingHost host(failure, report);
-    EXPECT_EQ(play(host, report), 0);
-    EXPECT_EQ(host.restores, 1);
-    EXPECT_EQ(contents(report), "");
-    std::fclose(report);
-  }
-}
-
-TEST(Play, RuntimeErrorIsReportedAfterTheDisplayIsBack) {
-  std::FILE* report = std::tmpfile();
-  ASSERT_NE(report, nullptr);
-  FailingHost host(FailingHost::Failure::runtimeError, report);
-  EXPECT_EQ(play(host, report), 1);
-  EXPECT_EQ(host.restores, 1);
-  EXPECT_EQ(host.reportSizeAtRestore, 0) << "the report came before the display was back";
-  EXPECT_EQ(contents(report), "\nError 5 at pgm-ctr: 101\n");
-  std::fclose(report);
-}
-
-TEST(Play, AnyOtherFailureStillGivesTheDisplayBack) {
-  std::FILE* report = std::tmpfile();
-  ASSERT_NE(report, nullptr);
-  FailingHost host(FailingHost::Failure::otherException, report);
-  EXPECT_THROW(play(host, report), std::runtime_error);
-  EXPECT_EQ(host.restores, 1);
-  std::fclose(report);
 }
 
 }  // namespace

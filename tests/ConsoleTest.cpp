@@ -7,9 +7,9 @@
 
 #include "console/Console.h"
 #include "console/Drawing.h"
-#include "console/Errors.h"
 #include "console/ScreenReader.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/PlayEnds.h"
 
 namespace orvokki {
 namespace {
@@ -275,13 +275,8 @@ TEST_F(ConsoleTest, SetColorKeepsTheLowFourBits) {
 
 TEST_F(ConsoleTest, LocateOutsideTheGridIsError5) {
   for (const auto& [r, c] : {std::pair{0, 1}, {26, 1}, {1, 0}, {1, 81}}) {
-    try {
-      console.locate(r, c);
-      ADD_FAILURE() << r << "," << c;
-    } catch (const RuntimeError& e) {
-      EXPECT_EQ(e.code(), 5);
-      EXPECT_EQ(std::string(e.what()), "Error 5 at pgm-ctr: 102");
-    }
+    const PlayEnd end = testing::endOf(console, [&] { console.locate(r, c); });
+    EXPECT_EQ(end.errorReport(), "Error 5 at pgm-ctr: 102") << r << "," << c;
   }
 }
 

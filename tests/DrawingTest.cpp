@@ -11,12 +11,14 @@
 
 #include "console/Console.h"
 #include "console/Drawing.h"
-#include "console/Errors.h"
 #include "console/ScreenReader.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/PlayEnds.h"
 
 namespace orvokki {
 namespace {
+
+using testing::errorOf;
 
 using Pixels = std::set<std::pair<int, int>>;
 
@@ -345,12 +347,7 @@ TEST_F(DrawingTest, SeedStoreOverflowFinishesWhatItCanThenErrs) {
     for (int x = 0; x < kScreenWidthPx; x += 2) console.screen().set(x, y, 14);
   }
   const int walls = count(14);
-  try {
-    paintRegion(console, 1, 0);
-    FAIL() << "no error";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.code(), 201);
-  }
+  EXPECT_EQ(errorOf(console, [&] { paintRegion(console, 1, 0); }), 201);
   // The seed's row is filled, and the fill went on as far as its store allowed.
   for (int x = 0; x < 640; ++x) ASSERT_EQ(console.screen().at(x, 0), 14);
   EXPECT_GT(count(14), walls + 640);
@@ -380,27 +377,19 @@ void drawTwoLevelComb(Console& console, int teeth) {
 
 TEST_F(DrawingTest, SeedStoreHoldsExactly1230Seeds) {
   drawTwoLevelComb(console, 297);
-  EXPECT_NO_THROW(paintRegion(console, 0, 0));
+  EXPECT_EQ(errorOf(console, [&] { paintRegion(console, 0, 0); }), 0);
   EXPECT_EQ(count(14), 640 * 350);
 
   console.clearScreen();
   drawTwoLevelComb(console, 298);
-  try {
-    paintRegion(console, 0, 0);
-    FAIL() << "298 teeth did not overflow the store";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.code(), 201);
-  }
+  EXPECT_EQ(errorOf(console, [&] { paintRegion(console, 0, 0); }), 201)
+      << "298 teeth did not overflow the store";
 
   console.clearScreen();
   drawTwoLevelComb(console, 297);
   console.screen().set(2 * 297 + 2, 7, 0);  // the pocket: seed 1,231
-  try {
-    paintRegion(console, 0, 0);
-    FAIL() << "1,231 seeds did not overflow the store";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.code(), 201);
-  }
+  EXPECT_EQ(errorOf(console, [&] { paintRegion(console, 0, 0); }), 201)
+      << "1,231 seeds did not overflow the store";
 }
 
 TEST_F(DrawingTest, RegionNeedingFewSeedsFillsWithoutError) {
@@ -408,25 +397,17 @@ TEST_F(DrawingTest, RegionNeedingFewSeedsFillsWithoutError) {
   for (int x = 0; x < 640; x += 4) drawLine(console, x, 1, x, 349);
   drawLine(console, 0, 1, 639, 1);
   for (int x = 1; x < 640; x += 4) console.screen().set(x, 1, 0);
-  EXPECT_NO_THROW(paintRegion(console, 5, 0));
+  EXPECT_EQ(errorOf(console, [&] { paintRegion(console, 5, 0); }), 0);
   EXPECT_EQ(count(14), 640 * 350);
 }
 
 TEST(DrawingBeforeMode, IsRunTimeError5) {
   HeadlessHost host;
   Console console(host);
-  auto code = [](auto&& draw) {
-    try {
-      draw();
-    } catch (const RuntimeError& e) {
-      return e.code();
-    }
-    return 0;
-  };
-  EXPECT_EQ(code([&] { drawLine(console, 0, 0, 1, 1); }), 5);
-  EXPECT_EQ(code([&] { drawBox(console, 0, 0, 1, 1); }), 5);
-  EXPECT_EQ(code([&] { drawCircle(console, 9, 9, 3); }), 5);
-  EXPECT_EQ(code([&] { paintRegion(console, 9, 9); }), 5);
+  EXPECT_EQ(errorOf(console, [&] { drawLine(console, 0, 0, 1, 1); }), 5);
+  EXPECT_EQ(errorOf(console, [&] { drawBox(console, 0, 0, 1, 1); }), 5);
+  EXPECT_EQ(errorOf(console, [&] { drawCircle(console, 9, 9, 3); }), 5);
+  EXPECT_EQ(errorOf(console, [&] { paintRegion(console, 9, 9); }), 5);
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "console/Errors.h"
 #include "console/Keyboard.h"
 #include "console/ScreenReader.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/PlayEnds.h"
 
 namespace orvokki {
 namespace {
+
+using testing::endOf;
+using Kind = PlayEnd::Kind;
 
 constexpr Keystroke kEnter = characterKey(13);
 constexpr Keystroke kBackspace = characterKey(8);
@@ -36,7 +39,7 @@ class KeyboardTest : public ::testing::Test {
 
 TEST_F(KeyboardTest, PromptAndBlockCursorShowWhileTyping) {
   type({characterKey('4')});
-  EXPECT_THROW(inputLine(console, "Mitä?"_cp, true), PlayEndedByHost);
+  EXPECT_EQ(endOf(console, [&] { inputLine(console, "Mitä?"_cp, true); }).kind, Kind::endedByHost);
   // The block cursor, an inverted blank, stands on the cell after the typed 4.
   EXPECT_EQ(row(1), "Mitä?? 4█");
   EXPECT_EQ(readRowAttributes(console.screen(), 1).substr(0, 10), "777777.7f.");
@@ -61,7 +64,7 @@ TEST_F(KeyboardTest, BlockCursorShowsAgainAfterEveryErase) {
     screen.setScreenMode();
     screen.setColor(7);
     for (const Keystroke k : {characterKey('4'), characterKey('5'), c.erase}) own.addKey(k);
-    EXPECT_THROW(inputLine(screen, "> ", false), PlayEndedByHost);
+    EXPECT_EQ(endOf(screen, [&] { inputLine(screen, "> ", false); }).kind, Kind::endedByHost);
     EXPECT_EQ(readRowText(screen.screen(), 1), c.row);
     EXPECT_EQ(readRowAttributes(screen.screen(), 1).substr(0, std::string(c.attributes).size()),
               c.attributes);
@@ -70,14 +73,10 @@ TEST_F(KeyboardTest, BlockCursorShowsAgainAfterEveryErase) {
 }
 
 TEST_F(KeyboardTest, NegativeKeyCountIsError5OfTheKeyWait) {
-  try {
-    waitKeys(console, -3);
-    FAIL() << "no error";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.code(), 5);
-    EXPECT_EQ(e.programCounter(), 201);
-    EXPECT_STREQ(e.what(), "Error 5 at pgm-ctr: 201");
-  }
+  const PlayEnd end = endOf(console, [&] { waitKeys(console, -3); });
+  EXPECT_EQ(end.errorCode, 5);
+  EXPECT_EQ(end.programCounter, 201);
+  EXPECT_EQ(end.errorReport(), "Error 5 at pgm-ctr: 201");
   EXPECT_EQ(console.waitsReached(), 0);
 }
 
@@ -158,14 +157,14 @@ TEST_F(KeyboardTest, TypeAheadSatisfiesTheNextWaitsInOrder) {
 TEST_F(KeyboardTest, KeysPastFifteenAreLost) {
   host.addAhead("abcdefghijklmnopqrst");
   EXPECT_EQ(waitKeys(console, 15), "abcdefghijklmno");
-  EXPECT_THROW(pressAnyKey(console), PlayEndedByHost);
+  EXPECT_EQ(endOf(console, [&] { pressAnyKey(console); }).kind, Kind::endedByHost);
 }
 
 TEST_F(KeyboardTest, WaitKeysCountsKeysWithoutACharacterAsZero) {
   type({kRight, characterKey('q')});
   EXPECT_EQ(waitKeys(console, 2), std::string("\0q", 2));
   EXPECT_EQ(waitKeys(console, 0), "");
-  EXPECT_THROW(waitKeys(console, -1), RuntimeError);
+  EXPECT_EQ(testing::errorOf(console, [&] { waitKeys(console, -1); }), 5);
 }
 
 TEST_F(KeyboardTest, ShiftAloneDoesNotEndAWait) {
@@ -181,7 +180,7 @@ TEST_F(KeyboardTest, BreakAtAWaitDiscardsQueuedKeys) {
   // The break is pressed while two keys are still queued: it wins at the
   // next check, and the queue is emptied.
   console.keyboard().requestBreak();
-  EXPECT_THROW(pressAnyKey(console), BreakRequested);
+  EXPECT_EQ(endOf(console, [&] { pressAnyKey(console); }).kind, Kind::breakKey);
   EXPECT_TRUE(console.keyboard().empty());
   EXPECT_FALSE(console.keyboard().breakRequested());
 }
@@ -189,7 +188,7 @@ TEST_F(KeyboardTest, BreakAtAWaitDiscardsQueuedKeys) {
 TEST_F(KeyboardTest, BreakFromTheScriptEndsAPrompt) {
   type({characterKey('1')});
   host.addBreak();
-  EXPECT_THROW(inputLine(console, "? ", false), BreakRequested);
+  EXPECT_EQ(endOf(console, [&] { inputLine(console, "? ", false); }).kind, Kind::breakKey);
 }
 
 // A host whose break key is pressed during the n-th printed item.
@@ -211,7 +210,7 @@ TEST(KeyboardBreak, DuringPrintingEndsAtTheNextPrintedItem) {
   console.setScreenMode();
   console.printText("one", true);
   console.printText("two", true);
-  EXPECT_THROW(console.printText("three", true), BreakRequested);
+  EXPECT_EQ(endOf(console, [&] { console.printText("three", true); }).kind, Kind::breakKey);
   EXPECT_EQ(readRowText(console.screen(), 3), "");
 }
 

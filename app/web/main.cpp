@@ -4,15 +4,13 @@
 // orvokki_set_language to choose the language of the plays that follow.
 #include <emscripten/emscripten.h>
 
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "console/Console.h"
+#include "app/common/Play.h"
 #include "console/Language.h"
 #include "host/web/WebHost.h"
-#include "story/Story.h"
 
 namespace {
 // The language of the next plays.
@@ -35,33 +33,24 @@ EMSCRIPTEN_KEEPALIVE int orvokki_set_language(const char* code) {
 }
 
 EMSCRIPTEN_KEEPALIVE void orvokki_play(void) {
+  orvokki::app::PlayOutcome outcome;
+  {
+    // The host holds a whole screen: it lives on the heap, not on the small
+    // stack, and is gone before the page hears of the end.
+    const auto host = std::make_unique<orvokki::web::WebHost>(gLanguage);
+    outcome = orvokki::app::play(*host, gLanguage);
+  }
+  // A failure (memory ran out) is still an end with a report, not a dead page.
   int how = 0;
   std::string report;
-  {
-    // Both hold a whole screen: they live on the heap, not on the small stack.
-    auto host = std::make_unique<orvokki::web::WebHost>(gLanguage);
-    try {
-      auto console = std::make_unique<orvokki::Console>(*host);
-      const orvokki::PlayEnd end = orvokki::playStory(*console, gLanguage);
-      switch (end.kind) {
-        case orvokki::PlayEnd::Kind::finished:
-          break;
-        case orvokki::PlayEnd::Kind::breakKey:
-        case orvokki::PlayEnd::Kind::endedByHost:
-          how = 1;
-          break;
-        case orvokki::PlayEnd::Kind::error:
-          how = 2;
-          report = end.errorReport();
-          break;
-      }
-    } catch (const std::exception& e) {
-      // Not one of the program's own ends (memory ran out): still an end with
-      // a report, not a dead page.
-      how = 2;
-      report = e.what();
-    }
-    host->restore();
+  if (!outcome.failure.empty()) {
+    how = 2;
+    report = outcome.failure;
+  } else if (outcome.end.kind == orvokki::PlayEnd::Kind::error) {
+    how = 2;
+    report = outcome.end.errorReport();
+  } else if (outcome.end.kind != orvokki::PlayEnd::Kind::finished) {
+    how = 1;
   }
   orvokki_page_finished(how, report.c_str());
 }

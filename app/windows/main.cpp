@@ -12,13 +12,11 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/common/Play.h"
 #include "app/common/VersionNotice.h"
-#include "console/Console.h"
-#include "console/Errors.h"
 #include "host/windows/ConsolePlainHost.h"
 #include "host/windows/Process.h"
 #include "host/windows/WindowsHost.h"
-#include "story/Story.h"
 
 namespace {
 
@@ -84,20 +82,11 @@ int main() {
     windows::reportError(kProgram, whyNot, toConsole);
     return 1;
   }
-  PlayEnd end;
-  {
-    Console console(*host);
-    end = playStory(console, options.language);
-    host->restore();
-  }
-  // Output that could not be written is told, whatever ended the play.
-  if (const std::string failure = host->ending().failure; !failure.empty()) {
-    windows::reportError(kProgram, failure, toConsole);
-    return 1;
-  }
   // The player's break and a closed window end the game like its last screen.
-  if (end.kind != PlayEnd::Kind::error) return 0;
-  windows::reportError(kProgram, RuntimeError::report(end.errorCode, end.programCounter),
-                       toConsole);
-  return 1;
+  const PlayOutcome outcome = play(*host, options.language);
+  if (outcome.end.kind == PlayEnd::Kind::error) {
+    windows::reportError(kProgram, outcome.end.errorReport(), toConsole);
+  }
+  if (!outcome.failure.empty()) windows::reportError(kProgram, outcome.failure, toConsole);
+  return outcome.status();
 }

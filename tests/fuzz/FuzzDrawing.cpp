@@ -9,8 +9,8 @@
 
 #include "console/Console.h"
 #include "console/Drawing.h"
-#include "console/Errors.h"
 #include "host/headless/HeadlessHost.h"
+#include "story/Story.h"
 #include "tests/fuzz/FuzzInput.h"
 
 namespace {
@@ -124,7 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int x1 = in.coordinate(), y1 = in.coordinate();
     Point expected{x1, y1};
     Screen& screen = console.screen();
-    try {
+    // Only a fill may end with a run-time error, and its own end is read below.
+    const PlayEnd end = playProgram(console, [&](Console&) {
       switch (op % 7) {
         case 0: {
           const int x2 = in.coordinate(), y2 = in.coordinate();
@@ -144,12 +145,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 3: {
           before = screen;
           ++reach.fills;
-          bool complete = true;
-          try {
-            paintRegion(console, x1, y1);
-          } catch (const RuntimeError& e) {
-            check(e.code() == 201);
-            complete = false;
+          const PlayEnd fill =
+              playProgram(console, [&](Console&) { paintRegion(console, x1, y1); });
+          const bool complete = fill.kind == PlayEnd::Kind::finished;
+          if (!complete) {
+            check(fill.kind == PlayEnd::Kind::error && fill.errorCode == 201);
             ++reach.storeFull;
           }
           reach.completeFills += complete ? 1 : 0;
@@ -191,10 +191,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           break;
         }
       }
-    } catch (const RuntimeError&) {
-      // Only a fill may end the program, and it is caught above.
-      check(false);
-    }
+    });
+    check(end.kind == PlayEnd::Kind::finished);
     check(console.drawState().drawPosition == expected);
   }
   checkColours(console.screen());
