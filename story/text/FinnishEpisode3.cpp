@@ -64,7 +64,7 @@ constexpr Episode3Text kFinnishEpisode3 = {
         {
             .intro =
                 {
-                    "          Astut sisään valtavaan eteisaulaan, ja palvelija lähtee oppaaksesi."_cp,
+                    "          Astut valtavaan eteisaulaan, ja palvelija lähtee saattamaan sinua."_cp,
                     "          Käytävän seinällä on kyltti: \"<- Hekan toimisto 1,5 km\"."_cp,
                     "          Kävelette ja kävelette. Puolivälissä pidätte juomatauon."_cp,
                     "          Toisessa kerroksessa vilkaiset ikkunasta alas kadulle ja hätkähdät."_cp,
