@@ -180,6 +180,40 @@ same_as_game() {
   echo "ok: $command: $(wc -l <"$out/run/readme.out") lines, as the game writes them, status 0"
 }
 
+# COMMAND serves build-web/web (here a stand-in page) at the address the
+# README gives after it, until it is stopped. Where that address is already
+# taken on this machine, it cannot be run as written, and that is said.
+serve_page() {
+  local command=$1 url status=0 server
+  url=$(awk -v command="$command" '
+    found && match($0, /http:\/\/127\.0\.0\.1:[0-9]+\//) { print substr($0, RSTART, RLENGTH); exit }
+    index($0, "    " command) == 1 { found = 1 }' "$source/README.md")
+  [ -n "$url" ] || fail "$command: the README does not say which address to open after it"
+  mkdir -p "$tree/build-web/web"
+  echo "stand-in page $$" >"$tree/build-web/web/index.html"
+  (cd "$tree" && exec bash -c "$command") >"$out/run/server.out" 2>&1 &
+  server=$!
+  for _ in $(seq 300); do
+    if ! kill -0 "$server" 2>/dev/null; then
+      wait "$server" || status=$?
+      if grep -q 'Address already in use' "$out/run/server.out"; then
+        echo "not run: $url is taken on this machine"
+        return 0
+      fi
+      fail "$command ended with status $status: $(tail -3 "$out/run/server.out")"
+    fi
+    if python3 -c 'import sys, urllib.request; sys.stdout.write(urllib.request.urlopen(sys.argv[1], timeout=5).read().decode())' \
+      "$url" >"$out/run/served.html" 2>/dev/null; then
+      break
+    fi
+    sleep 0.1
+  done
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  grep -qx "stand-in page $$" "$out/run/served.html" || fail "$command: $url does not serve build-web/web/index.html"
+  echo "ok: $command serves build-web/web at $url, as the README says to open"
+}
+
 for command in "${commands[@]}"; do
   echo "-- $command"
   case $command in
@@ -200,6 +234,15 @@ for command in "${commands[@]}"; do
     *"|"*tools/play.sh*) same_as_game "$command" ;;
     *tools/play.sh*--plain* | *tools/play.sh*--terminal*) play_in_tmux "$command" ;;
     tools/play.sh* | ORVOKKI_LANGUAGE=*tools/play.sh*) play_in_window "$command" ;;
+    "emcmake cmake "*)
+      # The page's build costs minutes of Emscripten: the browser test
+      # (web_page) builds it, with these same two steps. Here: that the
+      # line parses and that emcmake runs CMake.
+      bash -n -c "$command" || fail "$command does not parse"
+      emcmake cmake --version >"$out/run/emcmake.out" 2>&1 || fail "emcmake cannot run cmake: $(tail -3 "$out/run/emcmake.out")"
+      echo "checked, not run: emcmake runs $(grep -m1 'cmake version' "$out/run/emcmake.out"); the browser test builds the page"
+      ;;
+    *"-d build-web/web"*) serve_page "$command" ;;
     *)
       fail "the README shows a command that $(basename "$0") cannot run yet: $command"
       ;;
