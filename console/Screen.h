@@ -16,9 +16,13 @@ constexpr int kCellHeightPx = 14;
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
 constexpr int kTextAreaRows = 24;  // rows 1 ... 24 scroll; row 25 only by locate
+// How many pixels the screen has, and a cell; how many cells the grid has.
+constexpr auto kScreenPixelCount = static_cast<std::size_t>(kScreenWidthPx * kScreenHeightPx);
+constexpr auto kCellPixelCount = static_cast<std::size_t>(kCellWidthPx * kCellHeightPx);
+constexpr auto kCellCount = static_cast<std::size_t>(kColumns * kRows);
 
 struct Screen {
-  std::array<std::uint8_t, static_cast<std::size_t>(kScreenWidthPx * kScreenHeightPx)> pixels{};
+  std::array<std::uint8_t, kScreenPixelCount> pixels{};
 
   static constexpr bool contains(int x, int y) {
     return x >= 0 && x < kScreenWidthPx && y >= 0 && y < kScreenHeightPx;

@@ -13,6 +13,8 @@ std::string_view sceneName(SceneId id) {
 }
 
 std::string_view flagName(Flag flag) {
+  // Grouped by episode, as the flags are.
+  // clang-format off
   static constexpr std::array<std::string_view, kFlagCount> kNames = {
       "flowersWatered", "torchTaken", "stairsTried", "emergencyButtonPressed", "shaftClimbed",
       "ballBuilt", "gadgetBuilt", "died",
@@ -22,6 +24,7 @@ std::string_view flagName(Flag flag) {
       "noSuitTried", "skipRescueTried", "askedTheTime", "askedAboutNeighbour", "askedWhy",
       "roofClimbed", "watchGamePlayed", "autographAttached",
   };
+  // clang-format on
   return kNames[static_cast<std::size_t>(flag)];
 }
 

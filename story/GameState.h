@@ -44,6 +44,8 @@ inline constexpr std::size_t kSceneCount = 0
 
 std::string_view sceneName(SceneId id);
 
+// Grouped by episode, as the story sets them.
+// clang-format off
 enum class Flag : std::uint8_t {
   // Episode 1
   flowersWatered, torchTaken, stairsTried, emergencyButtonPressed, shaftClimbed, ballBuilt,
@@ -57,6 +59,7 @@ enum class Flag : std::uint8_t {
   // Episode 4
   roofClimbed, watchGamePlayed, autographAttached,
 };
+// clang-format on
 inline constexpr std::size_t kFlagCount = static_cast<std::size_t>(Flag::autographAttached) + 1;
 static_assert(kFlagCount == 28);
 
@@ -64,9 +67,15 @@ std::string_view flagName(Flag flag);
 
 // A set of flags, one bit each.
 using FlagSet = std::uint32_t;
-constexpr FlagSet bit(Flag f) { return FlagSet{1} << static_cast<unsigned>(f); }
-constexpr FlagSet operator|(Flag a, Flag b) { return bit(a) | bit(b); }
-constexpr FlagSet operator|(FlagSet a, Flag b) { return a | bit(b); }
+constexpr FlagSet bit(Flag f) {
+  return FlagSet{1} << static_cast<unsigned>(f);
+}
+constexpr FlagSet operator|(Flag a, Flag b) {
+  return bit(a) | bit(b);
+}
+constexpr FlagSet operator|(FlagSet a, Flag b) {
+  return a | bit(b);
+}
 
 struct GameState {
   Language language = Language::finnish;  // the play is told in it from start to end

@@ -21,9 +21,15 @@ Scene title(const TitleText::Title& t) {
               line(blanks(63)),
               line(blanks(65)),
               line(t.maker, 9),
-              line(" "), line(" "), line(" "), line(" "), line(" "), line(" "),
+              line(" "),
+              line(" "),
+              line(" "),
+              line(" "),
+              line(" "),
+              line(" "),
               line(t.pressKey),
-              line(" "), line(" "),
+              line(" "),
+              line(" "),
               // The rows of blanks erase most of the circle: what is left of
               // it is the trigger guard under the barrel.
               picture(PictureId::titleCircle, 6),

@@ -183,8 +183,7 @@ TEST(StoryMap, MarksDeathsTheHiddenContinuationChoicesByFlagsAndTheEnd) {
       {.id = SceneId::closing, .waitKeyCount = 2, .then = {.kind = Next::Kind::endOfStory}},
   };
   const std::string dot = mapOf(
-      {"fi",
-       {{"Part one", {scenes.begin(), scenes.begin() + 2}}, {"Part two", {scenes.back()}}}});
+      {"fi", {{"Part one", {scenes.begin(), scenes.begin() + 2}}, {"Part two", {scenes.back()}}}});
   const Graph graph = parse(dot);
 
   EXPECT_NE(dot.find("subgraph cluster_0 {\n    label=\"Part one\""), std::string::npos) << dot;

@@ -14,7 +14,7 @@
 #   bound of a test that sets none of its own (300 s).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-all_stages=(install dev full clang sanitize fuzz)
+all_stages=(install format dev full clang sanitize fuzz)
 wanted=",$(IFS=,; echo "${all_stages[*]}"),"
 while [ $# -gt 0 ]; do
   case $1 in
@@ -94,6 +94,13 @@ run_ctest() {
 
 if stage install "the Debian packages the build and the tests need"; then
   "$here/tools/install-deps.sh"
+  stage_done
+fi
+
+if stage format "the C++ sources laid out as .clang-format has it"; then
+  # Debian 12's clang-format, whose layout the tree follows (another version
+  # lays out some lines otherwise): every tracked C++ file, as it is.
+  (cd "$here" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror)
   stage_done
 fi
 

@@ -22,7 +22,7 @@ struct TerminalCell {
 };
 
 // One cell's pixels, row by row from the top, 8 to a row.
-using CellPixels = std::array<std::uint8_t, static_cast<std::size_t>(kCellWidthPx* kCellHeightPx)>;
+using CellPixels = std::array<std::uint8_t, kCellPixelCount>;
 
 CellPixels cellPixels(const Screen& screen, int row, int column);
 

@@ -56,7 +56,7 @@ struct TerminalOutput {
 };
 
 // The game's screen as terminal cells, row by row.
-using Cells = std::array<TerminalCell, static_cast<std::size_t>(kRows* kColumns)>;
+using Cells = std::array<TerminalCell, kCellCount>;
 
 // The cells of `screen` with its block cursor, blanks in the default ink (a
 // blank's ink does not show).

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The texts of the title screen, the briefing and the background: one member per text, nested by scene; every
-// language's table gives each of them (story/text/<Language>Title.cpp).
+// The texts of the title screen, the briefing and the background: one member per text, nested by
+// scene; every language's table gives each of them (story/text/<Language>Title.cpp).
 #pragma once
 
 #include "story/text/Block.h"

@@ -67,10 +67,9 @@ int main(int argc, char** argv) {
     const int py = box.y + static_cast<int>((y + 0.5) * box.height / kScreenHeightPx);
     for (int x = 0; x < kScreenWidthPx; ++x) {
       const int px = box.x + static_cast<int>((x + 0.5) * box.width / kScreenWidthPx);
-      const std::size_t at =
-          (static_cast<std::size_t>(py) * static_cast<std::size_t>(width) +
-           static_cast<std::size_t>(px)) *
-          3;
+      const std::size_t at = (static_cast<std::size_t>(py) * static_cast<std::size_t>(width) +
+                              static_cast<std::size_t>(px)) *
+                             3;
       screen.set(x, y, static_cast<std::uint8_t>(nearestColour(&rgb[at])));
     }
   }
