@@ -23,7 +23,7 @@ show_progress() {
   local line percent shown=-1 what
   local terminal=false
   [ -t 2 ] && terminal=true
-  what="Building the game in $build"
+  what="Building the game in ${build#"$here"/}/"
   if $terminal; then printf '%s: configuring' "$what" >&2; else echo "$what ..." >&2; fi
   while IFS= read -r line; do
     printf '%s\n' "$line" >>"$log"

@@ -249,6 +249,37 @@ for command in "${commands[@]}"; do
   esac
 done
 
+# --- A build on a terminal: one line that changes as the build goes on,
+# gone when the game starts. app/main.cpp made newer has the game compiled
+# (past any compiler cache, so that the build lasts a while) and linked again.
+touch "$tree/app/main.cpp"
+run=$out/run/progress
+rm -rf "$run"
+mkdir -p "$run"
+tmx() { tmux -S "$tmux_socket" -f /dev/null "$@"; }
+tmx kill-server 2>/dev/null || true
+tmx new-session -d -x 120 -y 25 -s play \
+  "cd '$tree' && CCACHE_DISABLE=1 tools/play.sh --version; echo \$? >'$run/status'; sleep 600"
+seen=
+most=0
+for _ in $(seq 600); do
+  tmx capture-pane -p -t play >"$run/pane" 2>/dev/null || true
+  lines=$(grep -c '^Building the game in ' "$run/pane" || true)
+  [ "$lines" -le "$most" ] || most=$lines
+  grep -q '^Building the game in build-play/: [0-9]*%' "$run/pane" && seen=yes
+  [ ! -e "$run/status" ] || break
+  sleep 0.05
+done
+[ -e "$run/status" ] || fail "play.sh on a terminal: still building 30 s later"
+tmx capture-pane -p -t play >"$run/pane"
+tmx kill-server 2>/dev/null || true
+[ "$(cat "$run/status")" = 0 ] || fail "play.sh on a terminal ended with $(cat "$run/status"): $(cat "$run/pane")"
+[ -n "$seen" ] || fail "play.sh on a terminal never showed its progress"
+[ "$most" -le 1 ] || fail "play.sh on a terminal showed $most progress lines at once"
+! grep -q '^Building the game in ' "$run/pane" || fail "play.sh left its progress line: $(cat "$run/pane")"
+grep -q '^orvokki [0-9]' "$run/pane" || fail "play.sh on a terminal: $(cat "$run/pane")"
+echo "ok: on a terminal, play.sh's progress is one changing line, gone when the game starts"
+
 # --- A failed build: its log on standard error, and the game not started.
 restore() { cp -p "$out/run/main.cpp" "$tree/app/main.cpp"; }
 cp -p "$tree/app/main.cpp" "$out/run/main.cpp"
