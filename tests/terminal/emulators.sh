@@ -26,10 +26,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits until the file holds the text.
-holds() {
+# Waits until the file is there.
+exists() {
   for _ in $(seq 300); do
-    [ -f "$1" ] && grep -qaF -- "$2" "$1" && return 0
+    [ -e "$1" ] && return 0
     sleep 0.1
   done
   return 1
@@ -63,15 +63,67 @@ focus() {
   return 1
 }
 
+# Bytes the game has read so far (from its terminal and all else); empty
+# once it has ended.
+bytes_read() { awk '/^rchar:/ { print $2 }' "/proc/$(cat "$work/pid" 2>/dev/null)/io" 2>/dev/null; }
+# Waits until the game has read more than $1 bytes, or has ended.
+has_read() {
+  local now
+  for _ in $(seq 300); do
+    now=$(bytes_read)
+    [ -z "$now" ] || [ "$now" -gt "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "$name, $host: the game never read the key $key"
+  return 1
+}
+
 # The keys, each a press as xdotool names it, sent one at a time to the
-# focused window. An Esc is followed by a pause, as a player's is: the game
-# tells it from a sequence by the wait.
+# focused window, each read by the game before the next is pressed. An Esc
+# alone is told from the start of a sequence by the wait after it, as a
+# player's is: after one, the next key waits until the answer is erased.
 press() {
+  local before
   for key in "$@"; do
     focus || return 1
+    before=$(bytes_read)
     xdotool key --clearmodifiers "$key"
-    if [ "$key" = Escape ]; then sleep 1; else sleep 0.05; fi
+    [ -z "$before" ] || has_read "$before" || return 1
+    if [ "$key" = Escape ]; then erased || return 1; fi
   done
+}
+
+# The answer at the cover-name prompt shows nothing but blanks.
+erased() {
+  for _ in $(seq 300); do
+    shown_line | grep -qxE 'Joten anna palaa *' && return 0
+    sleep 0.1
+  done
+  fail "$name, $host: Esc never erased the answer"
+  shown >&2
+  return 1
+}
+# The last line the game has shown with text, as a terminal shows it: the
+# terminal host's screen, or the plain host's transcript with its erasing
+# (backspace, blank, backspace) done.
+shown_line() {
+  if [ "$host" = plain ]; then
+    python3 -c '
+import sys
+line = []
+at = 0
+for c in open(sys.argv[1], "rb").read().decode("utf-8", "replace"):
+    if c == "\n":
+        line, at = [], 0
+    elif c == "\b":
+        at = max(at - 1, 0)
+    else:
+        line[at:at + 1] = [c]
+        at += 1
+print("".join(line))' "$work/transcript"
+  else
+    python3 "$here/screen-of-log.py" "$work/log" | grep -a . | tail -n 1
+  fi
 }
 
 # In the name: X and Y, F9 and its blank erased, nine keys without a
@@ -80,14 +132,19 @@ name_keys=(X F9 BackSpace Y ctrl+Left alt+Left shift+F3 F1 Home Delete Insert Pr
 blanks=$(printf '%8s' '')
 expected="XY${blanks}Z"
 
+# The game, which notes its process id first.
+cat >"$work/game.sh" <<GAME
+echo \$\$ >"$work/pid"
+exec env -u DISPLAY -u WAYLAND_DISPLAY "$orvokki" "\$@"
+GAME
 cat >"$work/run.sh" <<RUN
 stty -g >"$work/stty.before"
 if [ "\$1" = plain ]; then
   touch "$work/started"
-  env -u DISPLAY -u WAYLAND_DISPLAY "$orvokki" --plain >"$work/transcript" 2>"$work/err"
+  sh "$work/game.sh" --plain >"$work/transcript" 2>"$work/err"
 else
   touch "$work/started"
-  TERM=xterm-256color script -q -f -e -c "env -u DISPLAY -u WAYLAND_DISPLAY $orvokki --terminal" "$work/log" >/dev/null 2>"$work/err"
+  TERM=xterm-256color script -q -f -e -c "sh $work/game.sh --terminal" "$work/log" >/dev/null 2>"$work/err"
 fi
 echo \$? >"$work/status"
 stty -g >"$work/stty.after"
@@ -95,7 +152,7 @@ RUN
 
 for name in xterm urxvt stterm mlterm; do
   for host in terminal plain; do
-    rm -f "$work/started" "$work/status" "$work/log" "$work/transcript" "$work/stty."*
+    rm -f "$work/started" "$work/status" "$work/log" "$work/transcript" "$work/stty."* "$work/pid"
     : >"$work/log"
     : >"$work/transcript"
     # Each at 80 x 25, the game's size.
@@ -105,7 +162,7 @@ for name in xterm urxvt stterm mlterm; do
     esac
     "$name" "${size[@]}" -e sh "$work/run.sh" "$host" >"$work/emulator.log" 2>&1 &
     emulator=$!
-    if ! holds "$work/started" "" && [ ! -f "$work/started" ]; then
+    if ! exists "$work/started"; then
       fail "$name did not start"
       continue
     fi

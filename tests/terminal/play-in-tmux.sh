@@ -39,18 +39,25 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 screen() { tmx capture-pane -p -t play; }
 coloured() { tmx capture-pane -p -e -t play; }
 
-# Waits until the pane shows the text (the game answers within a moment; the
-# limit only keeps a broken build from hanging the test run).
-wait_for() {
-  local text=$1
+# Runs the command until it succeeds, false after the bound. A frame reaches
+# the pane in pieces (more so on a busy machine), so every look at what the
+# game has drawn waits for it; the bounds only tell a hang from a busy machine.
+eventually() {
   for _ in $(seq 1 300); do
-    if screen | grep -qF -- "$text"; then
-      sleep 0.2  # the rest of the frame
-      return 0
-    fi
+    "$@" && return 0
     sleep 0.1
   done
-  fail "the pane never showed '$text'"
+  return 1
+}
+pane_has() { screen | grep -qF -- "$1"; }
+pane_has_coloured() { coloured | grep -qF -- "$1"; }
+# Rows $1 of the coloured pane hold the extended regular expression $2.
+rows_coloured() { coloured | sed -n "$1p" | grep -qE -- "$2"; }
+
+# Waits until the pane shows the text.
+wait_for() {
+  eventually pane_has "$1" && return 0
+  fail "the pane never showed '$1'"
   screen >&2
   return 1
 }
@@ -66,8 +73,24 @@ expect_line() {
   screen >&2
 }
 
-keys() { tmx send-keys -t play "$@"; sleep 0.1; }
-literal() { tmx send-keys -t play -l "$1"; sleep 0.1; }
+# Bytes the game has read so far, from its terminal and all else.
+bytes_read() { awk '/^rchar:/ { print $2 }' "/proc/$(cat "$work/pid" 2>/dev/null)/io" 2>/dev/null; }
+# Sends keys, then waits until the game has read them: the next keys do not
+# reach it in the same read, and a key sent before a resize is read before it.
+send() {
+  local before
+  before=$(bytes_read)
+  tmx send-keys -t play "$@"
+  [ -n "$before" ] || return 0  # the game is not running
+  eventually read_more "$before" || fail "the game never read the keys $*"
+}
+read_more() {
+  local now
+  now=$(bytes_read)
+  [ -z "$now" ] || [ "$now" -gt "$1" ]
+}
+keys() { send "$@"; }
+literal() { send -l "$1"; }
 
 # Options for the game, if any, are the arguments; game_env may name more of
 # its environment (a terminal type, COLORTERM). Neither a display nor the
@@ -111,13 +134,14 @@ grep -qx "orvokki: standard input and output are not a terminal" "$work/err" ||
 
 # --- A road through the title, the briefing and the office -------------------
 start_game --terminal
-screen | grep -qF "           Tervetuloa peliin O R V O K K I   4000X7ⁿ" || fail "title line"
-screen | grep -qF "Tämän pelin on suunnitellut ja toteuttanut" || fail "title row 3"
+eventually pane_has "           Tervetuloa peliin O R V O K K I   4000X7ⁿ" || fail "title line"
+eventually pane_has "Tämän pelin on suunnitellut ja toteuttanut" || fail "title row 3"
 # The handgun (text rows 14 ... 24) is block art in brown, with no letters in it.
-gun=$(screen | sed -n '14,24p')
-[[ $(grep -o '[▀▄▌▐▖▗▘▝▙▛▜▟▚▞█]' <<<"$gun" | wc -l) -gt 60 ]] || fail "the handgun is not block art"
-grep -q '[A-Za-z0-9]' <<<"$gun" && fail "the handgun's cells show text"
-coloured | sed -n '14,24p' | grep -q $'\e\\[33m' || fail "the handgun is not brown"
+# Cells of block art in rows $1 of the pane, more than $2 of them.
+block_art() { [[ $(screen | sed -n "$1p" | grep -o '[▀▄▌▐▖▗▘▝▙▛▜▟▚▞█]' | wc -l) -gt $2 ]]; }
+eventually block_art 14,24 60 || fail "the handgun is not block art"
+screen | sed -n '14,24p' | grep -q '[A-Za-z0-9]' && fail "the handgun's cells show text"
+eventually rows_coloured 14,24 $'\e\\[33m' || fail "the handgun is not brown"
 
 keys x
 wait_for "Joten anna palaa"
@@ -132,24 +156,25 @@ expect_line "Joten anna palaa q♥ *$" "Ctrl+C is not byte 3 shown as its glyph"
 # A typed 219 is a solid cell in the typing colour (a blank on grey), the
 # cursor a white one after it.
 literal "█"
-sleep 0.3
-coloured | grep -qF $'Joten anna palaa q♥\e[47m \e[107m \e[40m' || fail "the typed 219 or the cursor after it is wrong"
+eventually pane_has_coloured $'Joten anna palaa q♥\e[47m \e[107m \e[40m' ||
+  fail "the typed 219 or the cursor after it is wrong"
 keys Escape
 expect_line "Joten anna palaa *$" "Esc did not erase the line"
 literal "Jää"
 expect_line "Joten anna palaa Jää *$" "the Finnish letters of the name do not show"
-coloured | grep -qF $'Joten anna palaa Jää\e[107m \e[40m' || fail "no inverse block cursor after the name"
+eventually pane_has_coloured $'Joten anna palaa Jää\e[107m \e[40m' || fail "no inverse block cursor after the name"
 keys Enter
 wait_for "Hyvä on Jää, toinen tehtäväsi on"
-screen | grep -qF "Aloittaaksesi pelin suoraan paina 2" || fail "briefing options"
+wait_for "Aloittaaksesi pelin suoraan paina 2" || fail "briefing options"
 
-# One typed key costs a few bytes, not a repaint of the screen.
-tmx pipe-pane -o -t play "cat >>$work/output"
-sleep 0.2
+# One typed key costs a few bytes, not a repaint of the screen: counted from
+# the key to the cursor drawn after it, once the pipe has closed.
+tmx pipe-pane -o -t play "cat >>$work/output; touch $work/output.closed"
 literal "2"
 expect_line "MITÄ teet\? 2 *$" "the typed answer does not show"
-sleep 0.3
+eventually rows_coloured 1,25 $'teet\\?.*2\e\\[107m ' || fail "no cursor after the typed answer"
 tmx pipe-pane -t play
+[ -f "$work/output.closed" ] || eventually test -f "$work/output.closed" || fail "the pane's pipe never closed"
 bytes=$(wc -c <"$work/output")
 [[ $bytes -gt 0 && $bytes -le 20 ]] || fail "typing one key wrote $bytes bytes"
 keys Enter
@@ -161,14 +186,13 @@ keys Enter
 wait_for "Astelet ikkunan luo ja kastelet kukat"
 # The flower pot: block art in the margin, in red, yellow, green and brown,
 # beside narration that stays whole.
-pot=$(screen | sed -n '10,16p' | cut -c1-10)
-[[ $(grep -o '[▀▄▌▐▖▗▘▝▙▛▜▟▚▞█]' <<<"$pot" | wc -l) -gt 8 ]] || fail "the flower pot is not block art"
-pot_colours=$(coloured | sed -n '10,16p')
+pot_art() { [[ $(screen | sed -n '10,16p' | cut -c1-10 | grep -o '[▀▄▌▐▖▗▘▝▙▛▜▟▚▞█]' | wc -l) -gt 8 ]]; }
+eventually pot_art || fail "the flower pot is not block art"
 for sgr in '31m' '93m' '32m' '33m'; do
-  grep -qE $'\e\\[(4|10)?'"${sgr#3}"'|'$'\e\\['"$sgr" <<<"$pot_colours" || fail "flower pot colour $sgr missing"
+  eventually rows_coloured 10,16 $'\e\\[(4|10)?'"${sgr#3}"'|'$'\e\\['"$sgr" || fail "flower pot colour $sgr missing"
 done
-screen | sed -n '10,16p' | grep -qF "  käsikirjan ensimmäinen luku neuvoo. Kukkien seasta paljastuu" ||
-  fail "the narration beside the flower pot"
+pot_narration() { screen | sed -n '10,16p' | grep -qF "  käsikirjan ensimmäinen luku neuvoo. Kukkien seasta paljastuu"; }
+eventually pot_narration || fail "the narration beside the flower pot"
 
 # On to the lift, where the skip code's characters must all come through.
 keys x
@@ -209,8 +233,8 @@ done
 # own brown and light grey.
 game_env="COLORTERM=truecolor"
 start_game --terminal
-coloured | sed -n '14,24p' | grep -qF $'\e[38;2;170;85;0m' || fail "truecolor: the handgun is not 170,85,0"
-coloured | grep -qF $'\e[38;2;170;170;170m' || fail "truecolor: the text is not 170,170,170"
+eventually rows_coloured 14,24 $'\e\\[38;2;170;85;0m' || fail "truecolor: the handgun is not 170,85,0"
+eventually pane_has_coloured $'\e[38;2;170;170;170m' || fail "truecolor: the text is not 170,170,170"
 keys x
 wait_for "Joten anna palaa"
 keys 'C-\'
@@ -224,7 +248,7 @@ for type in linux vt100; do
   game_env="TERM=$type COLORTERM=truecolor"
   start_game --terminal
   if [[ $type == linux ]]; then
-    coloured | sed -n '14,24p' | grep -qF $'\e[33m' || fail "TERM=linux: the handgun is not the console's brown"
+    eventually rows_coloured 14,24 $'\e\\[33m' || fail "TERM=linux: the handgun is not the console's brown"
   fi
   keys x
   wait_for "Joten anna palaa"
@@ -265,10 +289,9 @@ too_small() {
   local columns=$1 rows=$2 first=$3 last=$4
   tmx resize-window -t play -x "$columns" -y "$rows"
   expect_line "^$first *\$" "at $columns x $rows the first line is not '$first'"
-  sleep 0.2  # the rest of the frame
-  [[ $(screen | grep -v '^ *$' | tail -n 1) == "$last" ]] ||
-    fail "at $columns x $rows the last line is not '$last'"
+  eventually last_line_is "$last" || fail "at $columns x $rows the last line is not '$last'"
 }
+last_line_is() { [[ $(screen | grep -v '^ *$' | tail -n 1) == "$1" ]]; }
 too_small 60 20 "80 x 25 tarvitaan. Suurenna pääteikkunaa: nyt se on 60 x 20." \
   "80 x 25 tarvitaan. Suurenna pääteikkunaa: nyt se on 60 x 20."
 too_small 20 5 "80 x 25 tarvitaan." "on 20 x 5."
