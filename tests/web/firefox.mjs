@@ -8,7 +8,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'no
 import net from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { sleep, treeSeconds, until } from './harness.mjs';
+import { eventually, sleep, treeSeconds, until } from './harness.mjs';
 
 // A quiet browser: no first-run pages, no updates, no network of its own.
 const kPrefs = {
@@ -111,18 +111,25 @@ export class Firefox {
 
   // The page's viewport at this size: the window is made larger by what its
   // own frame and bars take.
+  // Each request is given until the viewport changes (a busy machine's window
+  // system takes its time), and made again while it is not yet the size.
   async setViewport(width, height) {
+    const viewport = () => this.evaluate('[innerWidth, innerHeight]');
     for (let attempt = 0; attempt < 5; ++attempt) {
-      const [innerWidth, innerHeight] = await this.evaluate('[innerWidth, innerHeight]');
+      const [innerWidth, innerHeight] = await viewport();
       if (innerWidth === width && innerHeight === height) return;
       const rect = await this.command('WebDriver:GetWindowRect');
       await this.command('WebDriver:SetWindowRect', {
         width: rect.width + width - innerWidth,
         height: rect.height + height - innerHeight,
       });
-      await sleep(100);
+      await eventually(async () => {
+        const [w, h] = await viewport();
+        return w !== innerWidth || h !== innerHeight;
+      }, 10000);
     }
-    throw new Error(`Firefox's viewport will not become ${width} x ${height}`);
+    const [w, h] = await viewport();
+    if (w !== width || h !== height) throw new Error(`Firefox's viewport will not become ${width} x ${height}`);
   }
 
   // Key presses as the keyboard gives them: each one down and up.

@@ -147,15 +147,28 @@ export function expectScaled(png, script, what) {
   return check(ok, `${what}: the scaler's picture (${oneLine(report)})`);
 }
 
-// A screenshot of the 4:3 area in device pixels is the scaler's own picture
-// of the screen after `script` and passes the screenshot check (`keys` the
-// same keys as UTF-8 text, "\n" being Enter): every screen pixel in its
-// colour, sharp, with even rows and columns.
-export function expectShown(png, script, keys, what) {
+function judgeShown(png, script, keys) {
   const file = path.join(work, 'shown.png');
   writeFileSync(file, png);
   const scaled = run(tools.scaledCheck, [file, script]);
-  check(scaled.ok, `${what}: the display shows the scaler's picture (${oneLine(scaled.report)})`);
   const sharp = run(tools.shotCheck, ['--area', file, keys]);
-  check(sharp.ok, `${what}: the screenshot check passes (${oneLine(sharp.report)})`);
+  return { scaled, sharp, ok: scaled.ok && sharp.ok };
+}
+
+// A screenshot of the 4:3 area in device pixels, taken by `shoot`, is the
+// scaler's own picture of the screen after `script` and passes the screenshot
+// check (`keys` the same keys as UTF-8 text, "\n" being Enter): every screen
+// pixel in its colour, sharp, with even rows and columns. The display can
+// show the frame before the last one for a while after the page has drawn
+// (longer on a busy machine), so screenshots are taken until one shows the
+// frame; the bound only tells a display that never shows it.
+export async function expectShown(shoot, script, keys, what, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  let verdict = judgeShown(await shoot(), script, keys);
+  while (!verdict.ok && Date.now() < end) {
+    await sleep(100);
+    verdict = judgeShown(await shoot(), script, keys);
+  }
+  check(verdict.scaled.ok, `${what}: the display shows the scaler's picture (${oneLine(verdict.scaled.report)})`);
+  check(verdict.sharp.ok, `${what}: the screenshot check passes (${oneLine(verdict.sharp.report)})`);
 }

@@ -144,11 +144,10 @@ async function checkDisplay(name, driver, url, shootCanvas) {
         const [w, h] = await driver.evaluate('[innerWidth, innerHeight]');
         return w === size.width && h === size.height;
       }, 'the new window size');
-      await sleep(200);
       await settled(driver);
       const ratio = await driver.evaluate('window.devicePixelRatio');
-      expectShown(await shootCanvas(), step.script, step.text,
-                  `${name}, ${size.width} x ${size.height} at ratio ${ratio}, ${step.what}`);
+      await expectShown(shootCanvas, step.script, step.text,
+                        `${name}, ${size.width} x ${size.height} at ratio ${ratio}, ${step.what}`);
     }
   }
 }
@@ -657,7 +656,7 @@ async function checkTouch(browserOptions, url) {
         }
         await expectCanvas(page, '\nx{esc}Mä{bs}ö{bs}ä',
                            `${device.name}: composed, replaced, erased and typed again with the soft keyboard`);
-        expectShown(await driver.shootCanvas(), '\nx{esc}Mä{bs}ö{bs}ä', '\nMä',
+        await expectShown(() => driver.shootCanvas(), '\nx{esc}Mä{bs}ö{bs}ä', '\nMä',
                     `${device.name}, ${device.viewport.width} x ${device.viewport.height} at ratio ` +
                     `${device.deviceScaleFactor}, the cover name`);
         for (const text of ['\n', '2', '\n']) {
@@ -665,23 +664,22 @@ async function checkTouch(browserOptions, url) {
           await settled(driver);
         }
         await keyboard.close();
-        await sleep(200);
         await settled(driver);
-        const g = await page.evaluate(() => {
+        // The layout once the page has settled to the device's shape.
+        const upright = device.viewport.height > device.viewport.width;
+        const laidOut = (g) => (upright ? g.top === 0 && g.controlsTop >= g.bottom && g.keysShown
+          : g.top === 0 && Math.abs(g.bottom - g.height) < 1 && g.controlsLeft >= g.right && g.keysShown);
+        let g;
+        await eventually(async () => laidOut(g = await page.evaluate(() => {
           const r = document.getElementById('screen').getBoundingClientRect();
           const c = document.getElementById('controls').getBoundingClientRect();
           return { top: r.top, bottom: r.bottom, left: r.left, right: r.right, controlsTop: c.top,
                    controlsLeft: c.left, height: document.getElementById('stage').getBoundingClientRect().height,
                    keysShown: document.getElementById('key-esc').offsetParent !== null };
-        });
-        if (device.viewport.height > device.viewport.width) {
-          check(g.top === 0 && g.controlsTop >= g.bottom && g.keysShown,
-                `${device.name}: the screen is at the top with the page's controls and keys below it ` +
-                `(${JSON.stringify(g)})`);
-        } else {
-          check(g.top === 0 && Math.abs(g.bottom - g.height) < 1 && g.controlsLeft >= g.right && g.keysShown,
-                `${device.name}: the screen fills the height, the on-screen keys beside it (${JSON.stringify(g)})`);
-        }
+        })));
+        check(laidOut(g), upright
+          ? `${device.name}: the screen is at the top with the page's controls and keys below it (${JSON.stringify(g)})`
+          : `${device.name}: the screen fills the height, the on-screen keys beside it (${JSON.stringify(g)})`);
         await expectCanvas(page, '\nMä\n2\n', `${device.name}: Episode 1 begins`);
         await page.tap('#key-end');
         await settled(driver);
