@@ -65,7 +65,7 @@ focus() {
 
 # Bytes the game has read so far (from its terminal and all else); empty
 # once it has ended.
-bytes_read() { awk '/^rchar:/ { print $2 }' "/proc/$(cat "$work/pid" 2>/dev/null)/io" 2>/dev/null; }
+bytes_read() { awk '/^rchar:/ { print $2 }' "/proc/$(cat "$work/pid" 2>/dev/null)/io" 2>/dev/null || true; }
 # Waits until the game has read more than $1 bytes, or has ended.
 has_read() {
   local now

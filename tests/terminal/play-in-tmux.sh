@@ -74,7 +74,7 @@ expect_line() {
 }
 
 # Bytes the game has read so far, from its terminal and all else.
-bytes_read() { awk '/^rchar:/ { print $2 }' "/proc/$(cat "$work/pid" 2>/dev/null)/io" 2>/dev/null; }
+bytes_read() { awk '/^rchar:/ { print $2 }' "/proc/$(cat "$work/pid" 2>/dev/null)/io" 2>/dev/null || true; }
 # Sends keys, then waits until the game has read them: the next keys do not
 # reach it in the same read, and a key sent before a resize is read before it.
 send() {
