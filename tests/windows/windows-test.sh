@@ -178,6 +178,25 @@ wait "$boxed" || status=$?
 [ "$status" -eq 2 ] || fail "after the message box the program ended with status $status"
 echo "ok: without a console a bad option is told in a message box, and OK ends the program with status 2"
 
+# --- orvokki.exe --plain started with no console and nothing redirected (a
+# shortcut's way) plays in a console window of its own, and Ctrl+C there
+# ends it like the game's break. Without that console it would have nowhere
+# to write, and no window would show.
+wine start /wait /unix "$exe" --plain </dev/null >/dev/null 2>"$out/own-console.stderr" &
+owned=$!
+console=$(timeout 20 xdotool search --sync --onlyvisible --name 'orvokki\.exe$' | head -1 || true)
+[ -n "$console" ] || fail "orvokki.exe --plain without a console showed no console of its own"
+xdotool mousemove --window "$console" 20 20
+xdotool key x
+import -window "$console" "$out/own-console.png" 2>/dev/null || true
+xdotool key ctrl+c
+status=0
+for _ in $(seq 300); do kill -0 "$owned" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$owned" 2>/dev/null && fail "orvokki.exe --plain in its own console is still running 30 s after Ctrl+C"
+wait "$owned" || status=$?
+[ "$status" -eq 0 ] || fail "orvokki.exe --plain in its own console ended with status $status"
+echo "ok: orvokki.exe --plain without a console plays in a console of its own, and Ctrl+C ends it with status 0"
+
 # --- The window.
 . "$here/../window/x-session.sh"
 game=
