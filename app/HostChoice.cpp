@@ -56,7 +56,7 @@ std::unique_ptr<Host> openHost(HostKind kind, const Options& options, std::strin
     case HostKind::terminal:
       return terminal::makeTerminalHost(whyNot, options.language);
     case HostKind::plain:
-      return makePlainHost(options.language);
+      return plain::makePlainHost(options.language);
     case HostKind::automatic:
       break;
   }

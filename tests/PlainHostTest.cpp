@@ -61,7 +61,7 @@ std::string playOn(std::string_view keys, Program program, Language language = L
   close(input[1]);
   std::FILE* output = std::tmpfile();
   {
-    auto host = makePlainHost(input[0], fileno(output), language);
+    auto host = plain::makePlainHost(input[0], fileno(output), language);
     Console console(*host);
     const PlayEnd end = program(console);
     EXPECT_NE(end.kind, PlayEnd::Kind::error) << end.errorReport();
@@ -380,7 +380,7 @@ TEST(PlainHost, AStopSignalThatDoesNotInterruptTheWaitStillEndsIt) {
     sigaddset(&stop, SIGQUIT);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
     {
-      auto host = makePlainHost(input[0], output[1]);
+      auto host = plain::makePlainHost(input[0], output[1]);
       Console console(*host);
       playStory(console);
       host->restore();
@@ -447,7 +447,7 @@ class PlainHostOnTerminal : public ::testing::Test {
 TEST_F(PlainHostOnTerminal, OneKeyGoesOnAtAKeyWaitAndTheLineShowsAsTheGameEditsIt) {
   GameState state;
   std::thread game([&] {
-    auto host = makePlainHost(slave_, slave_);
+    auto host = plain::makePlainHost(slave_, slave_);
     Console console(*host);
     playStory(console, state);
     host->restore();
@@ -509,7 +509,7 @@ TEST_F(PlainHostOnTerminal, SpecialKeysAtAPromptFollowTheGamesRule) {
     seen_.clear();
     GameState state;
     std::thread game([&] {
-      auto host = makePlainHost(slave_, slave_);
+      auto host = plain::makePlainHost(slave_, slave_);
       Console console(*host);
       playStory(console, state);
       host->restore();

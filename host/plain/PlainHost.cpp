@@ -22,7 +22,7 @@
 #include "host/tty/KeyDecoder.h"
 #include "host/tty/StopSignals.h"
 
-namespace orvokki {
+namespace orvokki::plain {
 
 namespace {
 
@@ -284,7 +284,7 @@ class PlainHost final : public Host {
   termios terminal_{};
   termios keyMode_{};
   struct sigaction savedPipe_ {};
-  plain::Account account_;
+  Account account_;
   tty::KeyDecoder decoder_;
   tty::StopSignals signals_;
   std::vector<tty::KeyEvent> events_;
@@ -305,4 +305,4 @@ std::unique_ptr<Host> makePlainHost(int inputFd, int outputFd, Language language
   return std::make_unique<PlainHost>(inputFd, outputFd, language);
 }
 
-}  // namespace orvokki
+}  // namespace orvokki::plain

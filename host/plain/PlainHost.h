@@ -20,7 +20,7 @@
 #include "console/Host.h"
 #include "console/Language.h"
 
-namespace orvokki {
+namespace orvokki::plain {
 
 // Plays on standard input and standard output; its own texts (the request for
 // a key, a picture's line) are in `language`.
@@ -30,4 +30,4 @@ std::unique_ptr<Host> makePlainHost(Language language = Language::finnish);
 std::unique_ptr<Host> makePlainHost(int inputFd, int outputFd,
                                     Language language = Language::finnish);
 
-}  // namespace orvokki
+}  // namespace orvokki::plain
