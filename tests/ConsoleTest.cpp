@@ -274,9 +274,9 @@ TEST_F(ConsoleTest, SetColorKeepsTheLowFourBits) {
 }
 
 TEST_F(ConsoleTest, LocateOutsideTheGridIsError5) {
-  for (const auto& [r, c] : {std::pair{0, 1}, {26, 1}, {1, 0}, {1, 81}}) {
-    const PlayEnd end = testing::endOf(console, [&] { console.locate(r, c); });
-    EXPECT_EQ(end.errorReport(), "Error 5 at pgm-ctr: 102") << r << "," << c;
+  for (const auto& cell : {std::pair{0, 1}, {26, 1}, {1, 0}, {1, 81}}) {
+    const PlayEnd end = testing::endOf(console, [&] { console.locate(cell.first, cell.second); });
+    EXPECT_EQ(end.errorReport(), "Error 5 at pgm-ctr: 102") << cell.first << "," << cell.second;
   }
 }
 

@@ -219,7 +219,8 @@ inline std::optional<std::vector<std::uint8_t>> inflate(std::span<const std::uin
       const std::size_t at = bits.byteAt();
       const auto in = bits.input();
       if (at + 4 > in.size()) break;
-      const unsigned length = in[at] | in[at + 1] << 8, inverse = in[at + 2] | in[at + 3] << 8;
+      const auto length = static_cast<unsigned>(in[at] | in[at + 1] << 8),
+                 inverse = static_cast<unsigned>(in[at + 2] | in[at + 3] << 8);
       if ((length ^ 0xFFFFu) != inverse || at + 4 + length > in.size()) break;
       out.insert(out.end(), in.begin() + static_cast<std::ptrdiff_t>(at + 4),
                  in.begin() + static_cast<std::ptrdiff_t>(at + 4 + length));
