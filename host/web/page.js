@@ -34,6 +34,7 @@ var orvokkiPage = (function () {
     },
     waiting: function () {
       setState('waiting');
+      keepFiles();
     },
     toggleFullscreen: toggleFullscreen,
     touched: function () {
@@ -57,6 +58,17 @@ var orvokkiPage = (function () {
       input.endPlay();
     },
   });
+
+  // The page's files are kept for playing with no network (sw.js), once the
+  // first screen waits: the worker fetches them all again, which would take
+  // a slow link's bytes from the first load. Browsers offer service workers
+  // on https and on the machine's own addresses only.
+  var workerAsked = false;
+  function keepFiles() {
+    if (workerAsked || !navigator.serviceWorker) return;
+    workerAsked = true;
+    navigator.serviceWorker.register('sw.js').catch(function () {});
+  }
 
   function queueSize() {
     var size = display.size();
@@ -93,9 +105,6 @@ var orvokkiPage = (function () {
   document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
   again.addEventListener('click', start);
 
-  // The page's files are kept for playing with no network (sw.js). Browsers
-  // offer service workers on https and on the machine's own addresses only.
-  if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js').catch(function () {});
 
   Module.onRuntimeInitialized = function () {
     language.setUp();

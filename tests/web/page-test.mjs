@@ -18,7 +18,7 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { brotliDecompressSync, gunzipSync, gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { Firefox } from './firefox.mjs';
 import {
@@ -695,20 +695,33 @@ async function checkTouch(browserOptions, url) {
   }
 }
 
-// Everything the page loads, compressed as a web server would send it.
+// Everything the page loads, compressed as a web server would send it; the
+// packed files beside them (for a server that sends precompressed files, and
+// the page's own unpacking of its code) unpack to the very files.
 function checkPageSize() {
   let raw = 0;
   let packed = 0;
   const sizes = [];
-  for (const file of readdirSync(webDir).sort()) {
+  const files = readdirSync(webDir).sort();
+  const unpacked = [];
+  for (const file of files.filter((f) => !/[.](gz|br)$/.test(f))) {
     const bytes = readFileSync(path.join(webDir, file));
     const gz = gzipSync(bytes, { level: 9 }).length;
     raw += bytes.length;
     packed += gz;
     sizes.push(`${file} ${bytes.length}/${gz}`);
+    for (const [suffix, unpack] of [['.gz', gunzipSync], ['.br', brotliDecompressSync]]) {
+      if (!files.includes(file + suffix)) continue;
+      const packedFile = readFileSync(path.join(webDir, file + suffix));
+      sizes.push(`${file}${suffix} ${packedFile.length}`);
+      if (unpack(packedFile).equals(bytes)) unpacked.push(file + suffix);
+      else check(false, `${file}${suffix} unpacks to ${file}`);
+    }
   }
   console.log(`# page files, raw/gzip -9 bytes: ${sizes.join(', ')}; in all ${raw}/${packed}`);
   check(packed <= 300 * 1024, `the page is at most 300 KB gzip in all (${packed} bytes)`);
+  check(['orvokki.js.gz', 'orvokki.wasm.gz', 'index.html.gz'].every((f) => unpacked.includes(f)),
+        `the page's files have packed copies that unpack to them (${unpacked.join(', ')})`);
 }
 
 // The languages the game knows: `orvokki --language CODE` takes it.
