@@ -24,12 +24,20 @@ Modifiers modifiersOf(std::int32_t flags) {
   return mods;
 }
 
-void deliver(const KeyTranslator::Output& out, KeyboardInput& input) {
-  for (const Keystroke& key : out.keys) input.push(key);
+}  // namespace
+
+void PageInput::hold(const Keystroke& key) {
+  if (held_.size() < kHeldLimit) held_.push_back(key);
+}
+
+void PageInput::hold(const KeyTranslator::Output& out, KeyboardInput& input) {
+  for (const Keystroke& key : out.keys) hold(key);
   if (out.breakRequest) input.requestBreak();
 }
 
-}  // namespace
+void PageInput::pass(KeyboardInput& input) {
+  while (!held_.empty() && input.push(held_.front())) held_.pop_front();
+}
 
 void PageInput::apply(const PageEvent& event, KeyboardInput& input) {
   const std::string_view code = field(event.code, sizeof event.code);
@@ -42,20 +50,20 @@ void PageInput::apply(const PageEvent& event, KeyboardInput& input) {
                                                (text[0] >= 'A' && text[0] <= 'Z'))
                               ? text[0]
                               : '\0';
-      deliver(translator_.keyDown(key, modifiersOf(event.flags),
-                                  (event.flags & pageflag::kRepeat) != 0, letter),
-              input);
+      hold(translator_.keyDown(key, modifiersOf(event.flags),
+                               (event.flags & pageflag::kRepeat) != 0, letter),
+           input);
       // The character of the key press itself, by the user's layout; the
       // translator types it only when the press left its character to text.
-      if (!text.empty()) deliver(translator_.text(text), input);
+      if (!text.empty()) hold(translator_.text(text), input);
       break;
     }
     case PageEventKind::keyUp:
-      deliver(translator_.keyUp(keyFromCodeName(code), (event.flags & pageflag::kAltHeld) != 0),
-              input);
+      hold(translator_.keyUp(keyFromCodeName(code), (event.flags & pageflag::kAltHeld) != 0),
+           input);
       break;
     case PageEventKind::text:
-      for (const Keystroke& key : translateText(text, 0)) input.push(key);
+      for (const Keystroke& key : translateText(text, 0)) hold(key);
       break;
     case PageEventKind::focusLost:
       translator_.focusLost();
@@ -64,6 +72,7 @@ void PageInput::apply(const PageEvent& event, KeyboardInput& input) {
     case PageEventKind::none:
       break;
   }
+  pass(input);
 }
 
 }  // namespace orvokki::web

@@ -37,6 +37,7 @@ void WebHost::enterScreenMode() {
 }
 
 void WebHost::poll(KeyboardInput& input) {
+  pageInput_.pass(input);
   PageEvent event;
   while (orvokki_page_take_event(&event) != 0) {
     if (event.kind == PageEventKind::resize) {

@@ -22,9 +22,14 @@ var orvokkiInput = function (options) {
     Enter: 'Enter', Backspace: 'Backspace', Escape: 'Escape', Tab: 'Tab', ArrowLeft: 'ArrowLeft',
     ArrowRight: 'ArrowRight', ArrowUp: 'ArrowUp', ArrowDown: 'ArrowDown', Delete: 'Delete',
   };
-  // Queued events the program has not taken yet; more than this while the
-  // program is busy is a flood, and the keyboard queue would drop them anyway.
-  var kMaxQueued = 256;
+  // Queued events the program has not taken yet (its host takes them all at
+  // each look and holds their keys until the game takes them); more than
+  // this at once is a flood.
+  var kMaxQueued = 65536;
+  // An answer's line holds this many characters (console/LineEditor.h): the
+  // rest of a longer line of a paste is cut, so that a paste costs no more
+  // than what its lines can use.
+  var kLineLength = 255;
   // Stands after the text in the field, selected: a selection that is not a
   // caret has nothing to blink, and what is typed replaces it.
   var kSentinel = '\u00a0';
@@ -146,7 +151,7 @@ var orvokkiInput = function (options) {
     } else if (code === 'Backspace') {
       typed = Array.from(typed).slice(0, -1).join('');
       resetField();
-    } else if (character && !ctrl && !alt) {
+    } else if (character && !ctrl && !alt && Array.from(typed).length < kLineLength) {
       typed += character;
       resetField();
     }
@@ -181,16 +186,18 @@ var orvokkiInput = function (options) {
     // Backspace with the sentinel selected takes only the sentinel.
     if (sentinelGone && erase === 0 && after.length === before.length && before.length > 0) erase = 1;
     for (var i = 0; i < erase; ++i) queueKey('Backspace', '');
-    typed = before.slice(0, before.length - erase).join('');
-    after.slice(same).forEach(function (character) {
+    var kept = before.slice(0, before.length - erase);
+    for (var at = same; at < after.length; ++at) {
+      var character = after[at];
       if (character === '\n' || character === '\r') {
         queueKey('Enter', '');
-        typed = '';
-      } else {
+        kept = [];
+      } else if (kept.length < kLineLength) {
         queue({ kind: kText, flags: 0, code: '', text: character });
-        typed += character;
+        kept.push(character);
       }
-    });
+    }
+    typed = kept.join('');
     resetField();
   }
 

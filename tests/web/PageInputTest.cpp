@@ -78,5 +78,47 @@ TEST(PageInputTest, FullFieldsAreReadWithoutTheirTerminator) {
   EXPECT_EQ(keyboard.size(), KeyboardInput::kCapacity);  // 16 'z', one past the queue
 }
 
+// The game takes one key at a time, as its line editor does; the host hands
+// on what it holds between, as the page's host does at each look.
+std::vector<Keystroke> takeOneByOne(PageInput& input, KeyboardInput& keyboard) {
+  std::vector<Keystroke> got;
+  for (;;) {
+    input.pass(keyboard);
+    const auto key = keyboard.pop();
+    if (!key) return got;
+    got.push_back(*key);
+  }
+}
+
+TEST(PageInputTest, APasteLongerThanTheGamesQueueIsHandedOnWhole) {
+  PageInput input;
+  KeyboardInput keyboard;
+  std::vector<Keystroke> want;
+  for (const char* c : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J",
+                        "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T"}) {
+    input.apply(typed(c), keyboard);
+    want.push_back({static_cast<std::uint8_t>(c[0]), 0});
+  }
+  input.apply(down("Enter", ""), keyboard);
+  input.apply(typed("1"), keyboard);
+  input.apply(down("Enter", ""), keyboard);
+  want.insert(want.end(), {{13, 28}, {'1', 0}, {13, 28}});
+  EXPECT_EQ(keyboard.size(), KeyboardInput::kCapacity);
+  EXPECT_EQ(input.held(), want.size() - KeyboardInput::kCapacity);
+  EXPECT_EQ(takeOneByOne(input, keyboard), want);
+  EXPECT_EQ(input.held(), 0U);
+}
+
+TEST(PageInputTest, AFloodIsHeldUpToTheLimitAndTheBreakStillComesAtOnce) {
+  PageInput input;
+  KeyboardInput keyboard;
+  const std::size_t flood = PageInput::kHeldLimit + KeyboardInput::kCapacity + 100;
+  for (std::size_t i = 0; i < flood; ++i) input.apply(typed("x"), keyboard);
+  EXPECT_EQ(input.held(), PageInput::kHeldLimit);
+  input.apply(down("Pause", "", pageflag::kCtrl), keyboard);
+  EXPECT_TRUE(keyboard.breakRequested());
+  EXPECT_EQ(takeOneByOne(input, keyboard).size(), PageInput::kHeldLimit + KeyboardInput::kCapacity);
+}
+
 }  // namespace
 }  // namespace orvokki::web

@@ -695,6 +695,42 @@ async function checkTouch(browserOptions, url) {
   }
 }
 
+// Pastes into the page's text field keep what a paste into a terminal keeps:
+// an answer longer than the game's queue of 15 keys and the keys after it;
+// a line longer than any answer can use (255 characters) is cut there, with
+// nothing after it lost, and the keys typed after a paste of a megabyte cost
+// what keys cost.
+async function checkPaste(browserOptions, url) {
+  const browser = await chromium.launch(browserOptions);
+  try {
+    const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(url);
+    await settle(page);
+    const cdp = await context.newCDPSession(page);
+    const paste = async (text) => {
+      await cdp.send('Input.insertText', { text });
+      await settle(page);
+    };
+    await typeKeys(page, [{ press: 'Enter' }]);
+    await paste('ABCDEFGHIJKLMNOPQRST\n');
+    await expectCanvas(page, '\nABCDEFGHIJKLMNOPQRST\n', 'a pasted answer of 20 characters and its Enter');
+    await paste('x'.repeat(1 << 20) + '\n2');
+    const field = await page.evaluate(() => document.getElementById('typing').value.length);
+    await typeKeys(page, [{ press: 'Backspace' }, { type: '1' }, { press: 'Enter' }]);
+    await expectCanvas(page, `\nABCDEFGHIJKLMNOPQRST\n${'x'.repeat(255)}\n2{bs}1\n`,
+                       'a pasted line of a megabyte cut to 255 characters, its Enter and the keys after');
+    check(field <= 256, `after the paste the text field holds at most a line (${field} characters)`);
+    check(errors.length === 0, `pastes: no script errors (${errors.join('; ')})`);
+    await cdp.detach();
+    await context.close();
+  } finally {
+    await browser.close();
+  }
+}
+
 // Everything the page loads, compressed as a web server would send it; the
 // packed files beside them (for a server that sends precompressed files, and
 // the page's own unpacking of its code) unpack to the very files.
@@ -799,6 +835,7 @@ async function main() {
     await checkPlay(url, browserOptions);
     await checkOffline(browserOptions);
     await checkTouch(browserOptions, url);
+    await checkPaste(browserOptions, url);
     await checkLanguages(browserOptions, url);
     await checkChromium(url, browserOptions);
     await checkFirefox(url);
