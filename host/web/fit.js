@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Where the screen's 4:3 area lies in a box, in device pixels: pure
-// arithmetic of sizes, with no page of its own, so that it is tested by itself
+// Where the screen's 4:3 area lies in a box, in device pixels, and where the
+// page's controls go beside it: pure arithmetic of sizes, with no page of its own, so that it is tested by itself
 // (tests/web/fit.test.mjs). The area's sides fall on a grid of whole CSS
 // pixels, because the browser places and sizes a canvas in whole CSS pixels:
 // one of half a pixel (as centring in a box of odd size would give) is drawn
@@ -54,5 +54,45 @@ var orvokkiFit = (function () {
     };
   }
 
-  return { exactStep: exactStep, gridStep: gridStep, fitArea: fitArea };
+  // What the page's controls may cost the screen's area where they go below
+  // or beside it instead of over it: about a sixth.
+  var kMostCost = 1 / 6;
+  // The narrowest side bar the page's controls are laid out in, on each side
+  // of the screen; a touch screen's on-screen keys alone need far less.
+  var kSideBarCss = 170;
+  var kKeysBarCss = 40;
+
+  function size(area) {
+    return area ? area.width * area.height : 0;
+  }
+
+  // Where the page's controls go in the box (CSS pixels) and where the screen
+  // is then, in device pixels. Where there is room as the screen is: below it
+  // (at the top of a tall box, above a phone's keyboard), in a bar on each
+  // side, or on a touch screen its on-screen keys alone in a narrow bar.
+  // Otherwise below or beside a smaller screen, whichever leaves the larger
+  // one, where that costs the screen at most about a sixth of its area; and
+  // only where nothing of that fits, over the screen's foot, the screen as
+  // large as the box allows. `controlsHeight` is theirs laid out below.
+  function placeControls(box, ratio, controlsHeight, touch) {
+    var step = gridStep(ratio);
+    var whole = fitArea(box.left, box.top, box.right, box.bottom, ratio, step, false);
+    if (!whole) return null;
+    var sideBar = function (area) {
+      return (box.width - area.width / ratio) / 2;
+    };
+    var below = fitArea(box.left, box.top, box.right, box.bottom - controlsHeight, ratio, step, true);
+    if (below && below.width === whole.width) return { controls: 'below', area: below };
+    if (sideBar(whole) >= kSideBarCss) return { controls: 'beside', area: whole, sideBar: sideBar(whole) };
+    if (touch && sideBar(whole) >= kKeysBarCss) return { controls: 'keys', area: whole, sideBar: sideBar(whole) };
+    var enough = size(whole) * (1 - kMostCost) - 0.5;
+    var beside = fitArea(box.left + kSideBarCss, box.top, box.right - kSideBarCss, box.bottom, ratio, step,
+                         false);
+    if (size(below) >= enough && size(below) >= size(beside)) return { controls: 'below', area: below };
+    if (size(beside) >= enough) return { controls: 'beside', area: beside, sideBar: sideBar(beside) };
+    return { controls: 'over', area: whole };
+  }
+
+  return { exactStep: exactStep, gridStep: gridStep, fitArea: fitArea, placeControls: placeControls,
+           kMostCost: kMostCost };
 })();

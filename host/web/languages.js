@@ -29,6 +29,9 @@ var orvokkiLanguages = function (options) {
     document.getElementById('hint').textContent = w.hint;
     document.getElementById('fullscreen').textContent = w.fullscreen;
     document.getElementById('again').textContent = w.again;
+    var licence = document.getElementById('licence');
+    licence.textContent = w.licence;
+    licence.title = w.licenceLabel;
     var keyEnd = document.getElementById('key-end');
     keyEnd.textContent = w.end;
     keyEnd.setAttribute('aria-label', w.endLabel);

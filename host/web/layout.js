@@ -7,11 +7,6 @@
 var orvokkiLayout = function (options) {
   'use strict';
 
-  // A side bar narrower than this leaves the page's controls over the screen.
-  var kSideBarCss = 170;
-  // A touch screen's on-screen keys need no more than this beside the screen.
-  var kKeysBarCss = 40;
-
   var body = document.body;
   var stage = document.getElementById('stage');
   var canvas = document.getElementById('screen');
@@ -19,44 +14,25 @@ var orvokkiLayout = function (options) {
   var controls = document.getElementById('controls');
   var context = canvas.getContext('2d', { alpha: false });
 
-  // The screen takes the largest 4:3 area of the window, as in the game's own
-  // window; the page's controls go below it where the window is taller than
-  // that (a phone held upright: the screen at the top, above the keyboard), in
-  // a side bar where that is wide enough, and otherwise over the screen's foot
-  // until the play's first key or tap and while the keys are not the game's;
-  // on a touch screen (a tablet held sideways) the on-screen keys take a
-  // narrow bar beside it, or stay over its right edge where the screen fills
-  // the whole width. The canvas has exactly the area's device pixels, so that
+  // The screen takes the largest 4:3 area of the window that leaves room
+  // for the page's controls below or beside it at a cost of at most about a
+  // sixth of its area (orvokkiFit.placeControls); otherwise, as on a phone
+  // held sideways, they lie over the screen's foot until the play's first key
+  // or tap and while the keys are not the game's, and a touch screen's
+  // on-screen keys take a narrow bar beside it where one fits, or stay over
+  // its right edge. The canvas has exactly the area's device pixels, so that
   // it is shown unscaled.
   function layout() {
     var ratio = window.devicePixelRatio || 1;
-    var step = orvokkiFit.gridStep(ratio);
     var box = stage.getBoundingClientRect();
     body.dataset.controls = 'below';
-    var controlsHeight = controls.getBoundingClientRect().height;
-    var whole = orvokkiFit.fitArea(box.left, box.top, box.right, box.bottom, ratio, step, false);
-    if (!whole) return;
-    var above = orvokkiFit.fitArea(box.left, box.top, box.right, box.bottom - controlsHeight, ratio,
-                                   step, true);
-    var area = whole;
-    var sideBar = (box.width - whole.width / ratio) / 2;
-    if (above && above.width === whole.width) {
-      area = above;
-      controls.style.top = (area.top + area.height) / ratio - box.top + 'px';
-      controls.style.width = '';
-    } else if (sideBar >= kSideBarCss) {
-      body.dataset.controls = 'beside';
-      controls.style.top = '';
-      controls.style.width = Math.floor(sideBar) + 'px';
-    } else if ('touch' in body.dataset && sideBar >= kKeysBarCss) {
-      body.dataset.controls = 'keys';
-      controls.style.top = '';
-      controls.style.width = Math.floor(sideBar) + 'px';
-    } else {
-      body.dataset.controls = 'over';
-      controls.style.top = '';
-      controls.style.width = '';
-    }
+    var place = orvokkiFit.placeControls(box, ratio, controls.getBoundingClientRect().height,
+                                         'touch' in body.dataset);
+    if (!place) return;
+    var area = place.area;
+    body.dataset.controls = place.controls;
+    controls.style.top = place.controls === 'below' ? (area.top + area.height) / ratio - box.top + 'px' : '';
+    controls.style.width = place.sideBar ? Math.floor(place.sideBar) + 'px' : '';
     // The panel at the end of a play takes the screen's place.
     [canvas, panel].forEach(function (element) {
       element.style.width = area.width / ratio + 'px';
@@ -65,6 +41,8 @@ var orvokkiLayout = function (options) {
       element.style.top = (area.top - box.top * ratio) / ratio + 'px';
     });
     setCanvasSize(area.width, area.height);
+    // Said for whoever waits for the layout of a new size (the page's test).
+    body.dataset.laidOut = Math.round(box.width) + 'x' + Math.round(box.height);
   }
 
   // A new size clears the canvas; the program draws it again at once.

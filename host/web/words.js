@@ -12,6 +12,8 @@ var orvokkiWords = {
     answer: 'Vastaus', languages: 'Kieli',
     ended: ['Peli päättyi.', 'Peli keskeytettiin.', 'Peli päättyi virheeseen:'],
     failed: 'Peliä ei voitu ladata tai se pysähtyi.',
+    licence: 'GPL-2.0-or-later · lähdekoodi',
+    licenceLabel: 'Vapaa ohjelma: lisenssi GPL-2.0-or-later ja lähdekoodi',
   },
   en: {
     hint: 'Type your answer and press Enter. Backspace and ← erase, Esc clears the line, ' +
@@ -21,5 +23,7 @@ var orvokkiWords = {
     answer: 'Answer', languages: 'Language',
     ended: ['The game is over.', 'The game was stopped.', 'The game ended in an error:'],
     failed: 'The game could not be loaded, or it stopped.',
+    licence: 'GPL-2.0-or-later · source',
+    licenceLabel: 'Free software: the licence, GPL-2.0-or-later, and the source',
   },
 };

@@ -99,3 +99,31 @@ test('the area is the largest 4:3 one on the grid inside every box', () => {
     }
   }
 });
+
+// Where the page's controls go, for windows of every shape (CSS pixels at a
+// ratio of 1, `controls` their height laid out below the screen).
+test("the page's controls go below or beside the screen where that costs it at most a sixth", () => {
+  const box = (width, height) => ({ left: 0, top: 0, right: width, bottom: height, width, height });
+  const cases = [
+    { name: 'tall: below, the screen as large', size: [390, 844], controls: 100, touch: false,
+      want: { controls: 'below', area: { width: 390, height: 293, left: 0, top: 0 } } },
+    { name: 'near 4:3: below, the screen a little smaller', size: [1400, 1100], controls: 60, touch: false,
+      want: { controls: 'below', area: { width: 1387, height: 1040, left: 6, top: 0 } } },
+    { name: '4:3: below, at a cost of 13 %', size: [1024, 768], controls: 50, touch: false,
+      want: { controls: 'below', area: { width: 957, height: 718, left: 33, top: 0 } } },
+    { name: 'wide: beside, the screen as large', size: [1920, 1080], controls: 50, touch: false,
+      want: { controls: 'beside', area: { width: 1440, height: 1080, left: 240, top: 0 }, sideBar: 240 } },
+    { name: 'wide but short: beside, at a cost of 6 %', size: [844, 390], controls: 100, touch: false,
+      want: { controls: 'beside', area: { width: 504, height: 378, left: 170, top: 6 }, sideBar: 170 } },
+    { name: 'a phone held sideways: its keys beside, the screen as large', size: [844, 390], controls: 40,
+      touch: true, want: { controls: 'keys', area: { width: 520, height: 390, left: 162, top: 0 }, sideBar: 162 } },
+    { name: '4:3 with tall controls: over, as nothing else costs a sixth or less', size: [1024, 768],
+      controls: 140, touch: false, want: { controls: 'over', area: { width: 1024, height: 768, left: 0, top: 0 } } },
+    { name: 'a small 4:3 window: over', size: [640, 480], controls: 110, touch: false,
+      want: { controls: 'over', area: { width: 640, height: 480, left: 0, top: 0 } } },
+  ];
+  for (const c of cases) {
+    assert.deepEqual(JSON.parse(JSON.stringify(fit.placeControls(box(...c.size), 1, c.controls, c.touch))), c.want,
+                     c.name);
+  }
+});

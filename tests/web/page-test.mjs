@@ -38,8 +38,9 @@ setTools({ replay, road: roadBinary, shotCheck, scaledCheck });
 
 // Window sizes for what the display shows: the small ones where each engine
 // used to blend one-pixel strokes its own way, and wide and tall ones.
+// (1024 x 830 keeps its 1024 x 768 screen with the controls below it.)
 const kWindowSizes = [
-  { width: 1024, height: 768 }, { width: 640, height: 480 },
+  { width: 1024, height: 830 }, { width: 640, height: 480 },
   { width: 1280, height: 720 }, { width: 1000, height: 900 },
 ];
 
@@ -264,12 +265,17 @@ async function checkGeometry(page, what) {
     const r = canvas.getBoundingClientRect();
     return { stage: { w: stage.width, h: stage.height, x: stage.x, y: stage.y },
              area: { w: r.width, h: r.height, x: r.x, y: r.y },
-             backing: { w: canvas.width, h: canvas.height }, ratio: window.devicePixelRatio };
+             backing: { w: canvas.width, h: canvas.height }, ratio: window.devicePixelRatio,
+             controls: document.body.dataset.controls };
   });
   const fitsWidth = Math.abs(g.area.w - g.stage.w) <= 1;
   const fitsHeight = Math.abs(g.area.h - g.stage.h) <= 1;
   check(Math.abs(g.area.w * 3 - g.area.h * 4) <= 4, `${what}: the screen is 4:3 (${g.area.w} x ${g.area.h})`);
-  check(fitsWidth || fitsHeight, `${what}: the 4:3 area fills the stage in one direction`);
+  // Or a little smaller, where that leaves the page's controls room beside or below it.
+  const largest = g.stage.w * 3 <= g.stage.h * 4 ? g.stage.w * g.stage.w * 3 / 4 : g.stage.h * g.stage.h * 4 / 3;
+  const roomMade = ['below', 'beside'].includes(g.controls) && g.area.w * g.area.h >= largest * 5 / 6 - 2 * g.area.w;
+  check(fitsWidth || fitsHeight || roomMade,
+        `${what}: the 4:3 area fills the stage in one direction, or keeps 5/6 of it with the controls ${g.controls}`);
   const tall = g.stage.w * 3 < g.stage.h * 4;
   check(Math.abs(g.area.x - g.stage.x - (g.stage.w - g.area.w) / 2) <= 1 &&
         Math.abs(g.area.y - g.stage.y - (tall ? 0 : (g.stage.h - g.area.h) / 2)) <= 1,
@@ -695,6 +701,81 @@ async function checkTouch(browserOptions, url) {
   }
 }
 
+// The page's controls at window sizes from a small phone's to a 4K
+// monitor's, upright and sideways: below or beside the screen, never over
+// it, wherever that costs the screen at most a sixth of the largest 4:3 area
+// the window has; over it only where both would cost more. The layout alone
+// is judged at each size, with no play.
+async function checkLayoutSweep(browserOptions, url) {
+  const sizes = [[320, 480], [360, 640], [375, 667], [390, 844], [412, 915], [480, 640], [600, 960],
+                 [768, 1024], [800, 1280], [900, 1000], [1024, 1280], [1100, 1400], [1024, 1366],
+                 [1200, 1600], [1080, 1920], [1440, 2560], [2160, 3840]];
+  const all = sizes.flatMap(([w, h]) => [[w, h], [h, w]]);
+  const browser = await chromium.launch(browserOptions);
+  try {
+    const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    const page = await context.newPage();
+    await page.goto(url);
+    await settle(page);
+    const wrong = [];
+    const over = [];
+    for (const [width, height] of all) {
+      await page.setViewportSize({ width, height });
+      await until(() => page.evaluate((size) => document.body.dataset.laidOut === size, `${width}x${height}`),
+                  `the layout of ${width} x ${height}`);
+      const g = await page.evaluate(() => {
+        const rect = (e) => {
+          const r = e.getBoundingClientRect();
+          return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, shown: e.offsetParent !== null };
+        };
+        const body = document.body;
+        const controls = document.getElementById('controls');
+        const where = body.dataset.controls;
+        // Their height laid out below the screen, as the page measures it.
+        body.dataset.controls = 'below';
+        const belowHeight = controls.getBoundingClientRect().height;
+        body.dataset.controls = where;
+        return { where, screen: rect(document.getElementById('screen')), controls: rect(controls), belowHeight };
+      });
+      const largest = (w, h) => (w * 3 <= h * 4 ? w * w * 3 / 4 : h * h * 4 / 3);
+      const enough = largest(width, height) * (1 - 1 / 6);
+      const s = g.screen;
+      const c = g.controls;
+      const what = `${width} x ${height}: controls ${g.where}`;
+      if (g.where !== 'over') {
+        const apart = !c.shown || c.left >= s.right - 0.5 || c.right <= s.left + 0.5 || c.top >= s.bottom - 0.5 ||
+                      c.bottom <= s.top + 0.5;
+        const kept = (s.right - s.left) * (s.bottom - s.top);
+        if (!apart) wrong.push(`${what} lie over the screen`);
+        if (kept < enough - (s.right - s.left) * 2) wrong.push(`${what} cost the screen ${(100 - kept / largest(width, height) * 100).toFixed(1)} %`);
+      } else {
+        over.push(`${width} x ${height}`);
+        const below = largest(width, height - g.belowHeight);
+        const beside = largest(width - 2 * 170, height);
+        if (below >= enough || beside >= enough) {
+          wrong.push(`${what}, though below would keep ${(below / largest(width, height) * 100).toFixed(1)} % ` +
+                     `and beside ${(beside / largest(width, height) * 100).toFixed(1)} % of the screen`);
+        }
+      }
+    }
+    // The page names its licence and its source, in a line of its controls.
+    const licence = await page.evaluate(async () => {
+      const link = document.getElementById('licence');
+      const text = await (await fetch(link.href)).text();
+      return { label: link.textContent, shown: link.offsetParent !== null, text };
+    });
+    check(licence.shown && /GPL-2[.]0-or-later/.test(licence.label) &&
+          /GPL-2[.]0-or-later/.test(licence.text) && /orvokki-[0-9.]+[.]tar[.]gz/.test(licence.text),
+          `the page's controls link to its licence and name its source (${licence.label})`);
+    check(wrong.length === 0, `at ${all.length} window sizes the page's controls lie over the screen only ` +
+          `where below or beside would cost it more than a sixth (over at ${over.join(', ') || 'none'}` +
+          `${wrong.length ? '; ' + wrong.join('; ') : ''})`);
+    await context.close();
+  } finally {
+    await browser.close();
+  }
+}
+
 // Pastes into the page's text field keep what a paste into a terminal keeps:
 // an answer longer than the game's queue of 15 keys and the keys after it;
 // a line longer than any answer can use (255 characters) is cut there, with
@@ -836,6 +917,7 @@ async function main() {
     await checkOffline(browserOptions);
     await checkTouch(browserOptions, url);
     await checkPaste(browserOptions, url);
+    await checkLayoutSweep(browserOptions, url);
     await checkLanguages(browserOptions, url);
     await checkChromium(url, browserOptions);
     await checkFirefox(url);
