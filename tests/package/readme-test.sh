@@ -184,22 +184,31 @@ same_as_game() {
 # README gives after it, until it is stopped. Where that address is already
 # taken on this machine, it cannot be run as written, and that is said.
 serve_page() {
-  local command=$1 url status=0 server
+  local command=$1 url port status=0 server
   url=$(awk -v command="$command" '
-    found && match($0, /http:\/\/127\.0\.0\.1:[0-9]+\//) { print substr($0, RSTART, RLENGTH); exit }
+    found && match($0, /http:\/\/(127\.0\.0\.1|localhost):[0-9]+\//) { print substr($0, RSTART, RLENGTH); exit }
     index($0, "    " command) == 1 { found = 1 }' "$source/README.md")
   [ -n "$url" ] || fail "$command: the README does not say which address to open after it"
+  port=${url##*:}
+  port=${port%/}
+  # (A connection of an earlier run that is still closing does not count.)
+  if ! python3 -c '
+import socket, sys
+s = socket.socket()
+s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+s.bind(("127.0.0.1", int(sys.argv[1])))
+s.listen()' "$port" 2>/dev/null; then
+    echo "not run: $url is taken on this machine"
+    return 0
+  fi
   mkdir -p "$tree/build-web/web"
   echo "stand-in page $$" >"$tree/build-web/web/index.html"
-  (cd "$tree" && exec bash -c "$command") >"$out/run/server.out" 2>&1 &
+  # A process group of its own, so that all of it stops however it is made.
+  (cd "$tree" && exec setsid bash -c "$command") >"$out/run/server.out" 2>&1 &
   server=$!
   for _ in $(seq 300); do
     if ! kill -0 "$server" 2>/dev/null; then
       wait "$server" || status=$?
-      if grep -q 'Address already in use' "$out/run/server.out"; then
-        echo "not run: $url is taken on this machine"
-        return 0
-      fi
       fail "$command ended with status $status: $(tail -3 "$out/run/server.out")"
     fi
     if python3 -c 'import sys, urllib.request; sys.stdout.write(urllib.request.urlopen(sys.argv[1], timeout=5).read().decode())' \
@@ -208,7 +217,7 @@ serve_page() {
     fi
     sleep 0.1
   done
-  kill "$server" 2>/dev/null || true
+  kill -- -"$server" 2>/dev/null || kill "$server" 2>/dev/null || true
   wait "$server" 2>/dev/null || true
   grep -qx "stand-in page $$" "$out/run/served.html" || fail "$command: $url does not serve build-web/web/index.html"
   echo "ok: $command serves build-web/web at $url, as the README says to open"
@@ -242,7 +251,7 @@ for command in "${commands[@]}"; do
       emcmake cmake --version >"$out/run/emcmake.out" 2>&1 || fail "emcmake cannot run cmake: $(tail -3 "$out/run/emcmake.out")"
       echo "checked, not run: emcmake runs $(grep -m1 'cmake version' "$out/run/emcmake.out"); the browser test builds the page"
       ;;
-    *"-d build-web/web"*) serve_page "$command" ;;
+    *build-web/web*) serve_page "$command" ;;
     *)
       fail "the README shows a command that $(basename "$0") cannot run yet: $command"
       ;;
