@@ -135,14 +135,17 @@ exec 4<> "$work/blocked"  # a reader that never reads
 } > "$work/many"
 "$orvokki" --plain < "$work/many" > "$work/blocked" 2> "$work/err" &
 pid=$!
-# Blocked once the pipe is full (64 KiB): the count of bytes written stops.
-last=-1
-for _ in $(seq 60); do
-  now=$(awk '/^wchar/ { print $2 }' "/proc/$pid/io" 2> /dev/null)
-  [ -n "$now" ] && [ "$now" = "$last" ] && [ "$now" -ge 65536 ] && break
-  last=$now
-  sleep 0.5
-done
+# Blocked once the pipe is full: most of its 64 KiB written, and the game
+# asleep in a write or in a wait for the pipe to take more (the kernel names
+# the wait; its input is a file, which never waits). The bound only tells a
+# hang from a busy machine.
+blocked() {
+  case $(cat "/proc/$pid/wchan" 2> /dev/null) in pipe_write | do_sys_poll | do_select) ;; *) return 1 ;; esac
+  [ "$(awk '/^wchar/ { print $2 }' "/proc/$pid/io" 2> /dev/null)" -ge 32768 ]
+}
+deadline=$((SECONDS + bound))
+until blocked || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.05; done
+blocked || fail "blocked output: the game never blocked in writing ($(cat "/proc/$pid/wchan" 2> /dev/null))"
 kill -s TERM "$pid"
 ends "$pid" || { fail "blocked output: still running ${bound} s after SIGTERM"; kill -s KILL "$pid"; }
 wait "$pid"

@@ -169,11 +169,15 @@ boxed=$!
 box=$(timeout 20 xdotool search --sync --onlyvisible --name '^orvokki$' | head -1 || true)
 [ -n "$box" ] || fail "no message box for a bad option started without a console"
 import -window "$box" "$out/message-box.png" 2>/dev/null || true
-xdotool mousemove --window "$box" 20 20
-sleep 0.5
-xdotool key Return
+# The keyboard focus follows the pointer, which Wine can take a while to see
+# on a busy machine: Return is pressed until the box has taken it and the
+# program has ended (the bound only tells a hang from a busy machine).
 status=0
-for _ in $(seq 300); do kill -0 "$boxed" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 30); do
+  xdotool mousemove --window "$box" 20 20
+  xdotool key Return
+  for _ in $(seq 10); do kill -0 "$boxed" 2>/dev/null || break 2; sleep 0.1; done
+done
 wait "$boxed" || status=$?
 [ "$status" -eq 2 ] || fail "after the message box the program ended with status $status"
 echo "ok: without a console a bad option is told in a message box, and OK ends the program with status 2"
@@ -253,10 +257,12 @@ expect_screen title-wide ""
 xdotool windowsize "$wid" 1352 1014
 expect_size 1352x1014
 
-# The redraw that follows the resize is let finish first. A game that polls
-# instead of sleeping in the message wait uses a whole core (about 300 ticks in
-# 3 s); a few dozen ticks are what a loaded machine adds to a sleeping one.
-sleep 1
+# The redraw that follows the resize is let finish first: the window shows
+# the title at its size. Then the game's use of the processor is measured
+# over 3 s: a game that polls instead of sleeping in the message wait uses a
+# whole core (about 300 ticks in 3 s); a few dozen ticks are what a loaded
+# machine adds to a sleeping one.
+expect_screen title-again-size ""
 before=$(cpu_ticks)
 sleep 3
 used=$(($(cpu_ticks) - before))
@@ -283,14 +289,32 @@ xdotool key alt+F4
 expect_clean_end "closing the window"
 
 # --- The whole happy road, typed a line at a time; its last key ends it.
+# After each line the window shows the screen the story shows there, so that
+# the keys never outrun the game's queue of 15 on a busy machine.
 start
 expect_screen road-title ""
 road=$(cat "$out/road.keys")
 mapfile -t lines <<<"$road"
+# Judged by the screen's colours alone: a screen of a few words has too few
+# edges for the check's judgement of sharpness.
+shows_colours() {
+  local name=$1 keys=$2
+  for _ in $(seq 150); do
+    if import -window "$wid" "$out/$name.png" 2>/dev/null; then
+      "$check" "$out/$name.png" "$keys" >"$out/$name.txt" 2>&1 || true
+      grep -qx 'screen pixels in the wrong colour: 0' "$out/$name.txt" && return 0
+    fi
+    sleep 0.2
+  done
+  cat "$out/$name.txt" >&2
+  fail "screen $name"
+}
+typed=
 for ((i = 0; i < ${#lines[@]} - 1; i++)); do
   [ -z "${lines[i]}" ] || xdotool type --delay 30 "${lines[i]}"
   xdotool key Return
-  sleep 0.2
+  typed+=${lines[i]}$'\n'
+  shows_colours "road-$i" "$typed"
 done
 # The screen before the last line's keys, which lead through the end screens.
 expect_screen road-last-scene "${road%$'\n'*}"$'\n'
