@@ -39,8 +39,8 @@ constexpr Episode1Text kFinnishEpisode1 = {
             .doorLocked =
                 {
                     "          \"Joku on lukinnut oven! En minä, minä olen syytön. Avain olisi"_cp,
-                    "          nyt kova sana, mutta minne ihmeeseen olen sen pannut? Parasta"_cp,
-                    "          lähteä etsimään sitä.\""_cp,
+                    "          nyt kova sana, mutta minne ihmeeseen olen sen pannut? Tuskin"_cp,
+                    "          ainakaan kukkien sekaan. Niin hölmö en sentään ole.\""_cp,
                 },
             .flowerPotPicture = "kukkaruukku"_cp,
         },
@@ -70,8 +70,8 @@ constexpr Episode1Text kFinnishEpisode1 = {
                 {
                     "          Ryntäät porraskäytävään täyttä vauhtia ja törmäät kokonaiseen"_cp,
                     "          laumaan remonttimiehiä, jotka ovat ilmestyneet sinne yön aikana."_cp,
-                    "          Portaikko on purettu viimeistä askelmaa myöten, ja uudet portaat"_cp,
-                    "          luvataan valmiiksi keväällä. Maailma ei jaksa odottaa niin kauan."_cp,
+                    "          Portaat on purettu viimeistä askelmaa myöten, joten tätä tietä et"_cp,
+                    "          pääse ulos. Uudet tulevat keväällä. Minkä kevään, sitä ei kerrota."_cp,
                 },
             .hatchShut =
                 {
@@ -95,7 +95,7 @@ constexpr Episode1Text kFinnishEpisode1 = {
                 },
             .button =
                 {
-                    "          Hädissäsi lyöt hätänappia, ja se irtoaa käteesi. Mukana irtoaa"_cp,
+                    "          Hädissäsi lyöt hätänappia, ja se jää käteesi. Mukana irtoaa"_cp,
                     "          nappitaulun koko suojalevy, ja sen takaa putoaa syliisi outo"_cp,
                     "          metalliputki. Reipas mies ei jää ihmettelemään: putki taskuun ja"_cp,
                     "          ajatukset seuraavaan siirtoon. Huoltoyhtiölle ei ehkä kannata"_cp,
@@ -134,7 +134,7 @@ constexpr Episode1Text kFinnishEpisode1 = {
                 {
                     "          Opit kauan sitten, että ripaska nopeuttaa aivojen toimintaa."_cp,
                     "          Kesken kiihkeimmän tanssin hissi alkaa täristä tahdissa, kuuluu"_cp,
-                    "          valtava RAKS, ja vaijerit irtoavat silmänräpäyksessä. Ajatuksesi"_cp,
+                    "          valtava RAKS, ja vaijerit pettävät silmänräpäyksessä. Ajatuksesi"_cp,
                     "          kulkevat nyt todella nopeasti, ja niin kuljet sinäkin: syöksyt"_cp,
                     "          huimaa vauhtia kohti kuilun pohjaa."_cp,
                 },

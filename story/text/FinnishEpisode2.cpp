@@ -14,7 +14,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
                     "          Hekan luo ei ole pitkä matka, joten päätät kävellä. Raitis"_cp,
                     "          ilma tekee agentille hyvää. Matkalla tuumit, miten pääsisit"_cp,
                     "          sisään Hekan taloon, sillä Heka ei kuulemma pidä vieraista."_cp,
-                    "          Mieleesi juolahtaa seuraavia ideoita:"_cp,
+                    "          Mieleesi juolahtaa kolme ideaa:"_cp,
                 },
             .options =
                 {
@@ -32,7 +32,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
                 {
                     "          Pizzalähetti on aina tervetullut, ainakin nälkäisten luo. Entä jos"_cp,
                     "          Heka on juuri syönyt? Parasta hankkia varmuuden vuoksi kolme asua."_cp,
-                    "          Niitä myydään kulman takana liikkeessä \"Puvut & Naamiaiset\"."_cp,
+                    "          Suuntaat liikkeeseen \"Puvut & Naamiaiset\". Vatsassasi kurnii."_cp,
                 },
             .plumber =
                 {
@@ -58,7 +58,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
                 {
                     "          Kysyt kohteliaasti, saisitko puvut mukavaan yhteishintaan, jos"_cp,
                     "          maksaisit heti käteisellä. Vaikkapa pyöreät seitsemän markkaa?"_cp,
-                    "          Myyjä hörähtää: \"Seitsemällä markalla et saisi näistä puvuista"_cp,
+                    "          Myyjä hörähtää: \"Seitsemällä markalla ette saisi näistä puvuista"_cp,
                     "          edes nappia. Tuskin edes napinläpeä.\""_cp,
                 },
             .scissors =
@@ -70,7 +70,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
                 },
             .screwdriver =
                 {
-                    "          Vedät kasvoillesi kauhistuneen ilmeen, osoitat kattoa ja huudat:"_cp,
+                    "          Loihdit kasvoillesi kauhistuneen ilmeen, osoitat kattoa ja huudat:"_cp,
                     "          \"Tuolla! Tuolla ylhäällä on jotain!\" Myyjän kääntyessä nappaat"_cp,
                     "          ruuvimeisselin taskuusi ja toteat: \"Ai, se olikin vain katto.\""_cp,
                     "          Myyjä näyttää hyvin epävarmalta ja palaa töidensä pariin, mutta"_cp,
@@ -83,7 +83,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
                 {
                     "          Sakset ja ruuvimeisseli ovat nyt hallussasi. Niillä saisi aikaan"_cp,
                     "          ovelan tempun, kunhan vain keksisit millaisen. Kolme pukua ei"_cp,
-                    "          siirry tiskin takaa laukkuusi itsestään. Hmm..."_cp,
+                    "          hyppää hyllystä laukkuusi itsestään. Hmm..."_cp,
                 },
             .options =
                 {

@@ -15,7 +15,7 @@ constexpr Episode3Text kFinnishEpisode3 = {
                     "          Saavut Hekan suurelle kartanolle. Jo portilta näkee, että"_cp,
                     "          kirpputoribisnes kannattaa: palvelijat leikkaavat nurmikkoa"_cp,
                     "          kynsisaksilla, ja pihaa koristaa kolme suihkulähdettä, joista yksi"_cp,
-                    "          suihkuttaa limonadia. Piiloudut lähimpään pensaaseen ja päätät"_cp,
+                    "          pulppuaa limonadia. Piiloudut lähimpään pensaaseen ja päätät"_cp,
                     "          hetken tuumailtuasi mennä yksinkertaisesti ovelle kertomaan asiasi."_cp,
                     "          Palvelija ilmoittaa, ettei Heka ota juuri nyt ketään vastaan, joten"_cp,
                     "          palaat nolona takaisin pensaaseen."_cp,
@@ -41,18 +41,18 @@ constexpr Episode3Text kFinnishEpisode3 = {
                 },
             .plumber =
                 {
-                    "          Puet putkimiehen haalarit, marssit ovelle ja mutiset jotain talon"_cp,
+                    "          Puet putkimiehen haalarit, marssit ovelle ja mutiset jotain"_cp,
                     "          putkiston ongelmista. Palvelija mittailee sinua katseellaan ja"_cp,
-                    "          painaa oven melkein kiinni. Raosta kuuluu vielä: \"Talon putket ovat"_cp,
-                    "          kultaa eivätkä vuoda. Ainoa vuoto tässä talossa olisitte te.\""_cp,
+                    "          painaa oven melkein kiinni. Raosta kuuluu vielä: \"Meidän putkemme"_cp,
+                    "          ovat kultaa eivätkä vuoda. Ainoa vuoto tässä talossa olisitte te.\""_cp,
                 },
             .pizza =
                 {
                     "          Soitat ovikelloa pizzalähetin asussa, mutta ennen kuin saat"_cp,
-                    "          suutasi auki, palvelija ehtii ensin: \"Heka ei syö ikinä pizzaa,"_cp,
-                    "          paitsi tätinsä 34-vuotissyntymäpäivillä, ja niistä on kaksitoista"_cp,
-                    "          vuotta.\" Tarjoat pizzaa silti. Palvelijan kasvot kirkastuvat, mutta"_cp,
-                    "          vain hetkeksi: pizza on pahvia ja kuului puvun mukana. Ovi paukahtaa"_cp,
+                    "          suutasi auki, palvelija tokaisee: \"Heka ei syö ikinä pizzaa,"_cp,
+                    "          paitsi tätinsä 34-vuotispäivillä, ja niistä on kaksitoista vuotta.\""_cp,
+                    "          Tarjoat pizzaa silti. Palvelijan kasvot kirkastuvat, mutta vain"_cp,
+                    "          hetkeksi: pizza on pahvia ja kuului puvun mukana. Ovi paukahtaa"_cp,
                     "          kiinni niin, että pensaskin tärisee."_cp,
                 },
             .noSuit =
@@ -85,10 +85,10 @@ constexpr Episode3Text kFinnishEpisode3 = {
                     "          rallikuskien tee-se-itse-pelastuskurssi, vuosi -74. Ponnistat"_cp,
                     "          jaloillesi, juokset pensaiden ja suihkulähteiden läpi kadulle,"_cp,
                     "          kompastut, revit housusi ja heittäydyt hyökkääjän päälle."_cp,
-                    "          \"Au! Minä vain pyysin nimikirjoitusta!\" hyökkääjä parkaisee."_cp,
-                    "          Hän on siis nimikirjoitusten metsästäjä. Toteat nopeasti, että"_cp,
-                    "          olit itsekin nimikirjoitusjahdissa, ja ojennat Klasulle kynän."_cp,
-                    "          Ainakin tapasit sankarisi ja sait hänen nimikirjoituksensa."_cp,
+                    "          \"Au! Minä vain pyysin nimmaria!\" kuuluu altasi. Hyökkääjä onkin"_cp,
+                    "          pelkkä nimikirjoitusten kerääjä. Selität nopeasti, että olit itsekin"_cp,
+                    "          samalla asialla, ja ojennat Klasulle maasta poimimasi kynän. Ainakin"_cp,
+                    "          tapasit sankarisi ja sait hänen nimmarinsa."_cp,
                     "          Kaikki meni täsmälleen suunnitelman mukaan."_cp,
                 },
             .conscience =
@@ -118,7 +118,7 @@ constexpr Episode3Text kFinnishEpisode3 = {
                 },
             .tie =
                 {
-                    "          Sidot nauhat tiukalle rusetille, mutta ne aukeavat saman tien."_cp,
+                    "          Sidot nauhat tiukalle rusetille. Ne aukeavat heti, ihan kiusallaan."_cp,
                 },
             .leave =
                 {
@@ -159,7 +159,7 @@ constexpr Episode3Text kFinnishEpisode3 = {
                     "          SINÄ: 'Tuota noin... öh... tuota...'"_cp,
                     "          HEKA: 'Niin, niin? Sano nyt jo.'"_cp,
                     "          SINÄ: 'No niin, asiaan. Kyse on kirpputoristasi ja naapuristasi"_cp,
-                    "                 Pentistä. Voisitko mitenkään palata töihin kirpputorille?"_cp,
+                    "                 Pentistä. Voisitko mitenkään avata ovesi taas asiakkaille?"_cp,
                     "                 Maailmantalous kiittäisi.'"_cp,
                     "          HEKA: 'Pena on ihan hyvä kaveri. Pentti siis, mutta kavereille hän"_cp,
                     "                 on Pena. Viime aikoina hän on kuitenkin alkanut kurkkia"_cp,

@@ -88,12 +88,12 @@ constexpr Episode4Text kFinnishEpisode4 = {
                     "          Niinpä vien koko laatikon! Ja otan vielä omenan Pentin"_cp,
                     "          hedelmäkulhosta! MUAHAHAHAHAA!\""_cp,
                     "          Pena kertoo, että mies on hänen korttikavereitaan ja on kerännyt"_cp,
-                    "          postilaatikon pohjia jo seitsemän vuotta. Hekan pohjaa hän on"_cp,
-                    "          himoinnut pitkään, mutta ei ole uskaltanut viedä sitä itse. Siksi"_cp,
-                    "          hän uhkasi viedä Penan pojat, ellei tämä hoitaisi hommaa. Penalla"_cp,
-                    "          ei ole poikia, mutta uhkaus kuulosti silti pahalta. Sinut valtaa"_cp,
-                    "          paniikki: köydet eivät anna periksi, ja vartin päästä televisiossa"_cp,
-                    "          alkaa visailu, jota et voi missään nimessä jättää väliin."_cp,
+                    "          postilaatikon pohjia jo seitsemän vuotta. Hekan laatikon pohjaa"_cp,
+                    "          hän on himoinnut pitkään, mutta ei ole uskaltanut viedä sitä itse."_cp,
+                    "          Siksi hän uhkasi viedä Penan pojat, ellei tämä hoitaisi hommaa."_cp,
+                    "          Penalla ei ole poikia, mutta uhkaus kuulosti silti pahalta."_cp,
+                    "          Sinut valtaa paniikki: köydet eivät anna periksi, ja vartin päästä"_cp,
+                    "          alkaa televisiovisailu, jota et voi missään nimessä jättää väliin."_cp,
                 },
             .struggle =
                 {
@@ -131,13 +131,13 @@ constexpr Episode4Text kFinnishEpisode4 = {
             .intro =
                 {
                     "          Sitomisenestolaite hoitaa köydet hetkessä: vapautat itsesi, Penan ja"_cp,
-                    "          Hekan. Pena muistaa, että komeron vara-avain on hänen taskussaan."_cp,
+                    "          Hekan. Vasta nyt Pena muistaa taskussaan olevan vara-avaimen."_cp,
                     "          Ryntäätte Hekan talon eteen, mutta liian myöhään: kaukana tien"_cp,
                     "          päässä mies polkee yksin tandemilla pakoon postilaatikko"_cp,
                     "          kainalossaan. Kaivatte taskunne tyhjiksi. Saalis: lusikka, aamulla"_cp,
                     "          takkiisi tarttunut henkari, kynsilakkaa, kengännauhasi ja Penan"_cp,
                     "          taskulaskinteline. Niistä rakennat käden käänteessä singontapaisen"_cp,
-                    "          vehkeen, jolla miehen voisi vielä pysäyttää, ennen kuin hän katoaa."_cp,
+                    "          vehkeen, jolla miehen voisi vielä pysäyttää. Teoriassa."_cp,
                 },
             .hesitation =
                 {

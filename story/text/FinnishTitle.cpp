@@ -40,7 +40,7 @@ constexpr TitleText kFinnishTitle = {
                 },
             .paragraph2 =
                 {
-                    "Hekan kirpputori on maailmankuulu kaupankäynnin keskus. Jos se jää kiinni,"_cp,
+                    "Hekan kirpputori on maailmankuulu kauppapaikka. Jos se jää kiinni,"_cp,
                     "maailmanmarkkinat saavat kovan iskun, niin kovan, että kaupankäynti voi"_cp,
                     "halvaantua viikoiksi. Pörssimeklarit ovat jo varanneet nenäliinoja."_cp,
                 },
