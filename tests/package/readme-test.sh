@@ -47,6 +47,11 @@ case $out/ in "$source"/*) exclude+=("--exclude=./${out#"$source"/}") ;; esac
 tar -C "$source" "${exclude[@]}" -cf - . | tar -C "$tree" -xf -
 
 unset ORVOKKI_LANGUAGE
+# The window keeps its size and place for the next play: in a folder of this
+# run's own, never in the home folder of whoever runs the tests, and afresh
+# each time, so that every window opens as a newcomer's first one does.
+rm -rf "$out/config"
+export XDG_CONFIG_HOME=$out/config
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}
 if command -v ccache >/dev/null; then
   export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
