@@ -216,7 +216,11 @@ s.listen()' "$port" 2>/dev/null; then
       wait "$server" || status=$?
       fail "$command ended with status $status: $(tail -3 "$out/run/server.out")"
     fi
-    if python3 -c 'import sys, urllib.request; sys.stdout.write(urllib.request.urlopen(sys.argv[1], timeout=5).read().decode())' \
+    # Straight to the server, past any proxy of the environment.
+    if python3 -c '
+import sys, urllib.request
+opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+sys.stdout.write(opener.open(sys.argv[1], timeout=5).read().decode())' \
       "$url" >"$out/run/served.html" 2>/dev/null; then
       break
     fi
