@@ -14,7 +14,7 @@
 #   bound of a test that sets none of its own (300 s).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-all_stages=(install format dev full clang sanitize fuzz)
+all_stages=(install format dev full cross test clang sanitize fuzz)
 wanted=",$(IFS=,; echo "${all_stages[*]}"),"
 while [ $# -gt 0 ]; do
   case $1 in
@@ -125,13 +125,26 @@ if stage dev "the quick developer build (CMakePresets.json: dev, unit)"; then
   stage_done
 fi
 
-if stage full "the full build with warnings as errors, and every test"; then
+if stage full "the full build with warnings as errors"; then
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVOKKI_WERROR=ON >/dev/null
+  cmake --build "$build" -j"$jobs"
+  stage_done
+fi
+
+if stage cross "the page with Emscripten and the Windows ZIP with MinGW-w64 (tests labelled build)"; then
+  # Made before the tests that play them, so that they are timed by
+  # themselves and load no machine beside tests that wait for a window.
+  run_ctest "$build" -L '^build$'
+  stage_done
+fi
+
+if stage test "every test of the full build"; then
   # The only run of the browser, Wine and terminal emulator tests: what they
   # play is built apart from this build's compiler flags (Emscripten, the
   # MinGW-w64 cross build) or is the emulators' own doing.
-  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVOKKI_WERROR=ON >/dev/null
-  cmake --build "$build" -j"$jobs"
-  run_ctest "$build"
+  # The builds above are not made again: their tests are left out, and so
+  # is adding them as the tests' fixtures (-FA).
+  run_ctest "$build" -LE '^build$' -FA '.*'
   stage_done
 fi
 
