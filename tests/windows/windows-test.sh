@@ -174,7 +174,9 @@ import -window "$box" "$out/message-box.png" 2>/dev/null || true
 # program has ended (the bound only tells a hang from a busy machine).
 status=0
 for _ in $(seq 30); do
-  xdotool mousemove --window "$box" 20 20
+  # Once Return has closed the box, the program may not have ended yet: the
+  # box's window is gone then, and moving the pointer there fails.
+  xdotool mousemove --window "$box" 20 20 2>/dev/null || true
   xdotool key Return
   for _ in $(seq 10); do kill -0 "$boxed" 2>/dev/null || break 2; sleep 0.1; done
 done
