@@ -15,7 +15,7 @@
 //          GAME_BINARY
 // Firefox and WebKit run under the X server of DISPLAY.
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { brotliDecompressSync, gunzipSync, gzipSync } from 'node:zlib';
@@ -701,6 +701,40 @@ async function checkTouch(browserOptions, url) {
   }
 }
 
+// From a server that has only the plain files (copied without the packed
+// ones), the page fetches those instead: it loads to the title screen, and
+// its service worker keeps the plain files for playing offline.
+async function checkPlainFiles(browserOptions) {
+  const plain = path.join(work, 'plain');
+  mkdirSync(plain);
+  for (const file of readdirSync(webDir).filter((f) => !/[.](gz|br)$/.test(f))) {
+    cpSync(path.join(webDir, file), path.join(plain, file));
+  }
+  const { server, url } = await serve(plain);
+  const browser = await chromium.launch(browserOptions);
+  try {
+    const context = await browser.newContext({ viewport: { width: 1024, height: 830 } });
+    const page = await context.newPage();
+    await page.goto(url);
+    await settle(page);
+    await expectCanvas(page, '', 'from a server without the packed files: title screen');
+    const keptFiles = () => page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const names = await caches.keys();
+      if (!registration || !registration.active || names.length !== 1) return [];
+      return (await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname.slice(1));
+    });
+    await eventually(async () => (await keptFiles()).includes('orvokki.wasm'));
+    const kept = await keptFiles();
+    check(kept.includes('orvokki.wasm') && kept.includes('orvokki.js'),
+          `and its service worker keeps the plain files (${kept.join(', ')})`);
+    await context.close();
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+}
+
 // The page's controls at window sizes from a small phone's to a 4K
 // monitor's, upright and sideways: below or beside the screen, never over
 // it, wherever that costs the screen at most a sixth of the largest 4:3 area
@@ -918,6 +952,7 @@ async function main() {
     await checkTouch(browserOptions, url);
     await checkPaste(browserOptions, url);
     await checkLayoutSweep(browserOptions, url);
+    await checkPlainFiles(browserOptions);
     await checkLanguages(browserOptions, url);
     await checkChromium(url, browserOptions);
     await checkFirefox(url);
