@@ -34,7 +34,7 @@ class Bits {
     std::uint32_t v = 0;
     for (int i = 0; i < n; ++i) {
       if (at_ >= in_.size()) return std::nullopt;
-      v |= static_cast<std::uint32_t>((in_[at_] >> bit_) & 1u) << i;
+      v |= ((static_cast<std::uint32_t>(in_[at_]) >> bit_) & 1u) << i;
       if (++bit_ == 8) bit_ = 0, ++at_;
     }
     return v;
@@ -372,8 +372,9 @@ inline Decoded decode(std::span<const std::uint8_t> file) {
     for (std::size_t x = 0; x < d.width; ++x) {
       if (indexed) {
         const std::size_t bit = x * static_cast<std::size_t>(d.bitDepth);
-        const unsigned index = (row[bit / 8] >> (8 - d.bitDepth - static_cast<int>(bit % 8))) &
-                               ((1u << d.bitDepth) - 1u);
+        const unsigned index =
+            (static_cast<unsigned>(row[bit / 8]) >> (8 - d.bitDepth - static_cast<int>(bit % 8))) &
+            ((1u << d.bitDepth) - 1u);
         if (index >= d.paletteEntries) return fail(d, "an index past the palette");
         d.rgba.insert(d.rgba.end(), palette.begin() + 3 * index, palette.begin() + 3 * index + 3);
         d.rgba.push_back(255);
