@@ -10,14 +10,22 @@
 # private tmux server, a pipe whose transcript must be the built game's. A
 # marked command this script does not know how to run fails it, so a new one
 # gets a test. play.sh's progress lines and its log on a failed build are
-# checked too.
-# Usage: readme-test.sh SOURCE-DIR OUTPUT-DIR SHOT-CHECK REPLAY GAME
+# checked too. With --build, only the copy is made and play.sh's first build
+# run and checked (the test readme_play_build, which the build stage runs
+# before the tests that wait for windows).
+# Usage: readme-test.sh --build SOURCE-DIR OUTPUT-DIR
+#        readme-test.sh SOURCE-DIR OUTPUT-DIR SHOT-CHECK REPLAY GAME
 set -euo pipefail
+build_only=false
+if [ "${1:-}" = --build ]; then
+  build_only=true
+  shift
+fi
 source=$(cd "$1" && pwd)
 out=$2
-shot_check=$3
-replay=$4
-built_game=$5
+shot_check=${3:-}
+replay=${4:-}
+built_game=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 tree=$out/orvokki
 mkdir -p "$out"
@@ -72,6 +80,7 @@ grep -q '^orvokki [0-9]' "$out/run/build.out" || fail "tools/play.sh --version w
 [ "$(wc -l <"$out/run/build.err")" -eq 1 ] || tail -1 "$out/run/build.err" | grep -q ': 100%$' ||
   fail "play.sh's progress ends with: $(tail -1 "$out/run/build.err")"
 echo "ok: play.sh builds with progress lines alone: $(tr '\n' '|' <"$out/run/build.err")"
+! $build_only || exit 0
 
 # The language a command asks for.
 language_of() {
