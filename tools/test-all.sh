@@ -30,11 +30,8 @@ jobs=$(nproc)
 # long by nature (a browser, Wine, a build) set a bound of their own.
 timeout=${CTEST_TIMEOUT:-300}
 
-# Every build, the ones that tests make of their own too, goes through ccache
-# when it is there (CMake takes these on a build directory's first configure).
-if command -v ccache >/dev/null; then
-  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
-fi
+# Every build, the ones that tests make of their own too, compiles through
+# ccache when it is installed (CMakeLists.txt: ORVOKKI_CCACHE).
 
 # --- Stages -------------------------------------------------------------------
 stage=
