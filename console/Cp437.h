@@ -136,6 +136,27 @@ inline void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
+// UTF-8 text as Unicode characters; a malformed byte is skipped.
+inline std::u32string fromUtf8(std::string_view text) {
+  std::u32string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (const auto c = decodeUtf8(text, pos)) {
+      out.push_back(*c);
+    } else {
+      ++pos;
+    }
+  }
+  return out;
+}
+
+// Unicode characters as UTF-8 text, with control characters as blanks, so
+// that nothing of it reaches a terminal as a control sequence.
+inline std::string toUtf8(std::u32string_view text) {
+  std::string out;
+  for (const char32_t c : text) appendUtf8(out, c < 0x20 || c == 0x7F ? U' ' : c);
+  return out;
+}
+
 // Code page 437 bytes as UTF-8 text.
 inline std::string cp437ToUtf8(std::string_view bytes) {
   std::string out;

@@ -455,8 +455,10 @@ TEST_F(PlainHostOnTerminal, OneKeyGoesOnAtAKeyWaitAndTheLineShowsAsTheGameEditsI
   ASSERT_TRUE(shows("[kuva: käsiase]"));
   type("\x1b[D");  // no Enter, and an arrow key is one key
   ASSERT_TRUE(shows("Joten anna palaa "));
+  type("Bonf");
+  ASSERT_TRUE(shows("Joten anna palaa Bonf"));
   type(
-      "Bonf\x7f"
+      "\x7f"
       "d\r");  // the Backspace key of most terminals
   ASSERT_TRUE(shows("MITÄ teet? ")) << seen_;
   type("\x04");  // Ctrl+D at the start of a line: the end of input

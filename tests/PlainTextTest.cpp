@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/Cp437.h"
 #include "host/plain/NewText.h"
 #include "host/plain/Transcript.h"
 #include "host/tty/KeyDecoder.h"
@@ -181,7 +182,7 @@ TEST(PlainTranscript, PromptStaysOpenAndTheTypedLineIsWrittenOnlyWhereNotShown) 
 
   Transcript pipe(false);
   EXPECT_EQ(pipe.atWait(WaitKind::line, atPrompt, {3, 12}, {}), "Olet agentti\n\nMITÄ teet? ");
-  EXPECT_EQ(pipe.lineSent(typed, {3, 13}), "2\n");
+  EXPECT_EQ(pipe.lineEnds(typed, {3, 13}), "2\n");
   EXPECT_EQ(pipe.atWait(WaitKind::key, outcome, {}, {}), "\nOk.\n[paina jotain nappia]\n");
 
   // On a terminal the host shows the typing as the line changes, and the
@@ -197,7 +198,7 @@ TEST(PlainTranscript, PromptStaysOpenAndTheTypedLineIsWrittenOnlyWhereNotShown) 
             "2 ");  // a typed blank shows at once
   EXPECT_EQ(terminal.typingEcho(typed, {3, 13}), "\b \b");
   EXPECT_FALSE(terminal.typingEmpty());
-  EXPECT_EQ(terminal.lineSent(typed, {3, 13}), "\n");
+  EXPECT_EQ(terminal.lineEnds(typed, {3, 13}), "\n");
   EXPECT_EQ(terminal.atWait(WaitKind::key, outcome, {}, {}), "\nOk.\n[paina jotain nappia]\n");
 
   // The end of the program closes a prompt left open, once.
@@ -218,7 +219,7 @@ TEST(PlainTranscript, TypedLineThatWrapsAndScrollsIsWrittenWhole) {
   Rows typed = numbered(22, 2);
   typed[23] = U"Joten anna palaa " + name.substr(0, 63);
   typed[24] = name.substr(63);
-  EXPECT_EQ(t.lineSent(screenOf(typed), {24, 8}), std::string(70, 'x') + "\n");
+  EXPECT_EQ(t.lineEnds(screenOf(typed), {24, 8}), std::string(70, 'x') + "\n");
 }
 
 TEST(PlainTranscript, InputEndingMidLineClosesIt) {
@@ -226,11 +227,11 @@ TEST(PlainTranscript, InputEndingMidLineClosesIt) {
   const ScreenText typed = screenOf({{3, U"Joten anna palaa Äijä"}});
   Transcript pipe(false);
   pipe.atWait(WaitKind::line, atPrompt, {3, 18}, {});
-  EXPECT_EQ(pipe.inputEnded(typed, {3, 22}), "Äijä\n");
+  EXPECT_EQ(pipe.lineEnds(typed, {3, 22}), "Äijä\n");
   EXPECT_EQ(pipe.atEnd(), "");
   Transcript terminal(true);
   terminal.atWait(WaitKind::line, atPrompt, {3, 18}, {});
-  EXPECT_EQ(terminal.inputEnded(typed, {3, 22}), "\n");
+  EXPECT_EQ(terminal.lineEnds(typed, {3, 22}), "\n");
 }
 
 TEST(PlainNewText, FilledPictureCellsThatLookLikeGlyphsAreStillPicture) {
@@ -270,12 +271,12 @@ TEST(PlainKeyDecoder, TurnsBytesIntoKeys) {
       {"two newlines are two Enters", false, {"\n\n"}, {enter, enter}},
       {"UTF-8 letters become code page 437", false, {"äÖå"}, {{132, 0}, {153, 0}, {134, 0}}},
       {"a character split between reads", false, {"\xc3", "\xa4"}, {{132, 0}}},
-      {"a character code page 437 lacks is a key without a character", false, {"€"}, {{0, 0}}},
-      {"a byte that is not UTF-8",
+      {"a character code page 437 lacks is no key", false, {"€"}, {}},
+      {"a byte that is not UTF-8 is no key",
        false,
        {"\xff"
         "a"},
-       {{0, 0}, {'a', 0}}},
+       {{'a', 0}}},
       {"from a pipe DEL is the character 127, BS the Backspace key",
        false,
        {"\x7f\b"},

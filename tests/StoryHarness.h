@@ -16,26 +16,9 @@
 #include "console/ScreenReader.h"
 #include "host/headless/HeadlessHost.h"
 #include "story/Story.h"
+#include "tests/KeysFromUtf8.h"
 
 namespace orvokki::testing {
-
-// Converts a UTF-8 key script to code page 437 key presses, '\n' being Enter.
-inline std::string keysFromUtf8(std::string_view utf8) {
-  std::string out;
-  std::size_t pos = 0;
-  while (pos < utf8.size()) {
-    const auto c = decodeUtf8(utf8, pos);
-    if (!c) throw std::invalid_argument("malformed UTF-8 in a key script");
-    if (*c == U'\n') {
-      out.push_back('\r');
-      continue;
-    }
-    const auto b = unicodeToCp437(*c);
-    if (!b) throw std::invalid_argument("a key script holds a character outside code page 437");
-    out.push_back(static_cast<char>(*b));
-  }
-  return out;
-}
 
 enum class End { waiting, finished, breakKey, error };
 

@@ -36,13 +36,13 @@ std::string Account::keyGiven(const Keystroke& key, const Screen& screen,
   keysGiven_ = true;
   if (waitKind_ != WaitKind::line || key.characterCode != 13) return {};
   const ScreenRead read = readScreen(screen, cursor);
-  return transcript_.lineSent(read.text, read.cursor);
+  return transcript_.lineEnds(read.text, read.cursor);
 }
 
 std::string Account::inputEnded(const Screen& screen, const TextCursor& cursor) {
   if (waitKind_ != WaitKind::line) return {};
   const ScreenRead read = readScreen(screen, cursor);
-  return transcript_.inputEnded(read.text, read.cursor);
+  return transcript_.lineEnds(read.text, read.cursor);
 }
 
 }  // namespace orvokki::plain

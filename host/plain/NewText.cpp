@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "console/Cp437.h"
 #include "host/plain/PlainTexts.h"
 
 namespace orvokki::plain {

@@ -19,6 +19,7 @@
 #include "console/Cp437.h"
 #include "host/plain/Account.h"
 #include "host/plain/NewText.h"
+#include "host/plain/PlainWait.h"
 #include "host/tty/KeyDecoder.h"
 #include "host/tty/StopSignals.h"
 
@@ -71,23 +72,14 @@ class PlainHost final : public Host {
 
   void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override {
     write(account_.waitStarts());
-    // What the last key did to the line shows as the screen shows it.
-    if (echoing()) echo(account_.typingEcho(screen, cursor));
-    while (pending_.empty()) {
-      poll(input);
-      if (input.interrupted()) return;
-      if (!readMore()) {
-        // What was typed at an open prompt shows whole, whatever the end.
-        write(account_.inputEnded(screen, cursor));
-        poll(input);
-        input.endPlay(HostEnd::endOfInput);
-        return;
-      }
+    // What the last keys did to the line shows as the screen shows it: once
+    // the keys read ahead have gone to the game, or before Enter sends the
+    // line, so that a long paste costs a look at the screen for each read or
+    // line, not for each key.
+    if (echoing() && (pending_.empty() || pending_.front().characterCode == 13)) {
+      echo(account_.typingEcho(screen, cursor));
     }
-    const Keystroke key = pending_.front();
-    pending_.pop_front();
-    write(account_.keyGiven(key, screen, cursor));
-    input.push(key);
+    takeKey(*this, account_, pending_, streams_, screen, cursor, input);
   }
 
   void restore() override {
@@ -194,9 +186,18 @@ class PlainHost final : public Host {
   // Ctrl+backslash stay the terminal's signals.
   bool readTerminal() {
     const bool line = account_.waitKind() == WaitKind::line;
-    std::string bytes;
-    Read got = readOnce(bytes, -1);
-    while (got == Read::data) {
+    while (pending_.empty() && !endOfInput_) {
+      // The rest of an escape sequence comes at once, or over a slow link
+      // soon; an Esc with nothing after it for a moment is the Esc key.
+      std::string bytes;
+      const Read got = readOnce(bytes, decoder_.waitMs());
+      if (got == Read::timeout) {
+        events_.clear();
+        decoder_.flush(events_);
+        take(events_);
+        continue;
+      }
+      if (got == Read::end) break;
       for (const char c : bytes) {
         const auto b = static_cast<cc_t>(c);
         if (line && !decoder_.pending() && b != _POSIX_VDISABLE) {
@@ -213,16 +214,6 @@ class PlainHost final : public Host {
           }
         }
         decode(std::string_view(&c, 1));
-      }
-      if (endOfInput_ || !decoder_.pending()) break;
-      // The rest of an escape sequence comes at once; an Esc with nothing
-      // after it for a moment is the Esc key.
-      bytes.clear();
-      got = readOnce(bytes, tty::KeyDecoder::kEscWaitMs);
-      if (got == Read::timeout) {
-        events_.clear();
-        decoder_.flush(events_);
-        take(events_);
       }
     }
     return !pending_.empty();
@@ -285,6 +276,8 @@ class PlainHost final : public Host {
   termios keyMode_{};
   struct sigaction savedPipe_ {};
   Account account_;
+  PlainStreams streams_{[this](const std::string& text) { write(text); },
+                        [this] { return readMore(); }};
   tty::KeyDecoder decoder_;
   tty::StopSignals signals_;
   std::vector<tty::KeyEvent> events_;

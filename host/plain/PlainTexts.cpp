@@ -30,11 +30,4 @@ const PlainTexts& plainTexts(Language language) {
   return inLanguage(kTexts, language);
 }
 
-std::u32string fromUtf8(std::string_view utf8) {
-  std::u32string out;
-  std::size_t pos = 0;
-  while (pos < utf8.size()) out.push_back(decodeUtf8(utf8, pos).value_or(U'?'));
-  return out;
-}
-
 }  // namespace orvokki::plain

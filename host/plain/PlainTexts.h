@@ -21,7 +21,4 @@ struct PlainTexts {
 
 const PlainTexts& plainTexts(Language language);
 
-// A text of the table as characters.
-std::u32string fromUtf8(std::string_view utf8);
-
 }  // namespace orvokki::plain

@@ -35,12 +35,6 @@ bool asksForKey(const std::u32string& line, Language language) {
                      [&](const Text& request) { return fromUtf8(request) == text; });
 }
 
-std::string toUtf8(const std::u32string& line) {
-  std::string out;
-  for (const char32_t c : line) appendUtf8(out, c < 0x20 || c == 0x7F ? U' ' : c);
-  return out;
-}
-
 std::string Transcript::atWait(WaitKind kind, const ScreenText& now, CursorPlace cursor,
                                const std::vector<std::u32string>& pictures) {
   std::string out = atEnd();
@@ -111,20 +105,10 @@ std::string Transcript::typingEcho(const ScreenText& now, CursorPlace cursor) {
   return out;
 }
 
-std::string Transcript::lineSent(const ScreenText& now, CursorPlace cursor) {
+std::string Transcript::lineEnds(const ScreenText& now, CursorPlace cursor) {
   if (!lineOpen_) return {};
   lineOpen_ = false;
-  // The line has shown as it was typed; its end shows now.
-  std::string out = typingShown_ ? "\n" : toUtf8(typedText(now, cursor)) + '\n';
-  seen_ = now;
-  echoed_.clear();
-  return out;
-}
-
-std::string Transcript::inputEnded(const ScreenText& now, CursorPlace cursor) {
-  if (!lineOpen_) return {};
-  lineOpen_ = false;
-  // What was typed has shown, but no line end.
+  // Typing that has shown as it was typed only wants its line end.
   std::string out = typingShown_ ? "\n" : toUtf8(typedText(now, cursor)) + '\n';
   seen_ = now;
   echoed_.clear();

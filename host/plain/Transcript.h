@@ -18,9 +18,6 @@ namespace orvokki::plain {
 // nappia...", "(paina näppäintä)" and the like).
 bool asksForKey(const std::u32string& line, Language language = Language::finnish);
 
-// UTF-8 of a line; nothing below 32 ever comes out of it.
-std::string toUtf8(const std::u32string& line);
-
 class Transcript {
  public:
   // `typingShown`: what the player types at a line wait is shown to the
@@ -40,10 +37,9 @@ class Transcript {
   std::string typingEcho(const ScreenText& now, CursorPlace cursor);
   // Nothing typed shows after the open prompt.
   bool typingEmpty() const { return echoed_.empty(); }
-  // Enter is about to end the line typed at the open prompt; `now` shows it.
-  std::string lineSent(const ScreenText& now, CursorPlace cursor);
-  // The input has ended while a line was being typed; `now` shows it.
-  std::string inputEnded(const ScreenText& now, CursorPlace cursor);
+  // The line typed at the open prompt ends: Enter is about to send it, or the
+  // input has ended while it was being typed; `now` shows it.
+  std::string lineEnds(const ScreenText& now, CursorPlace cursor);
   // The program ends: an open line is closed.
   std::string atEnd();
 

@@ -397,8 +397,7 @@ void TerminalHost::waitForInput(const Screen& screen, const TextCursor& cursor,
     // always read here.
     std::array<struct pollfd, 2> fds = {
         {{STDIN_FILENO, POLLIN, 0}, {signals_->wakeFd(), POLLIN, 0}}};
-    const int ready =
-        ::poll(fds.data(), fds.size(), decoder_.pending() ? tty::KeyDecoder::kEscWaitMs : -1);
+    const int ready = ::poll(fds.data(), fds.size(), decoder_.waitMs());
     if (ready == 0) {
       deliver(decoder_.flush(), input);
     } else if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {

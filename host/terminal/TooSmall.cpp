@@ -28,22 +28,6 @@ std::u32string sizeText(int columns, int rows, bool compact) {
   return text;
 }
 
-std::u32string fromUtf8(std::string_view text) {
-  std::u32string out;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const auto c = decodeUtf8(text, pos);
-    if (!c) break;  // the table is well-formed UTF-8
-    out.push_back(*c);
-  }
-  return out;
-}
-
-std::string toUtf8(const std::u32string& text) {
-  std::string out;
-  for (const char32_t c : text) appendUtf8(out, c);
-  return out;
-}
-
 }  // namespace
 
 std::vector<std::string> tooSmallLines(int columns, int rows, Language language) {

@@ -215,9 +215,12 @@ void KeyDecoder::feed(std::string_view bytes, std::vector<KeyEvent>& out) {
 void KeyDecoder::reset() {
   state_ = State::ground;
   alt_ = false;
+  late_ = false;
+  stringBody_ = false;
   length_ = 0;
   parameterCount_ = 0;
   unusual_ = false;
+  utf8Missing_ = 0;
   std::fill(std::begin(parameters_), std::end(parameters_), 0);
 }
 
@@ -229,70 +232,307 @@ void KeyDecoder::startSequence(State state) {
   std::fill(std::begin(parameters_), std::end(parameters_), 0);
 }
 
-void KeyDecoder::flush(std::vector<KeyEvent>& out) {
+// An Esc before this one that no key takes as Alt is the Esc key by itself.
+void KeyDecoder::escBeforeIsEscKey(std::vector<KeyEvent>& out) {
+  if (alt_) give(out, characterKey(27, scan::kEsc));
+  alt_ = false;
+}
+
+int KeyDecoder::waitMs() const {
   switch (state_) {
     case State::ground:
-      return;
+      return -1;
     case State::esc:
-      // A lone Esc; two of them when the first was waiting for a sequence.
-      if (alt_) give(out, characterKey(27, scan::kEsc));
+      return kEscWaitMs;
+    case State::mouse:
+      // "ESC [ M" alone is st's Ctrl+Delete; a report's bytes come with it.
+      return length_ == 3 ? kEscWaitMs : kSequenceWaitMs;
+    default:
+      return kSequenceWaitMs;
+  }
+}
+
+void KeyDecoder::flush(std::vector<KeyEvent>& out) {
+  switch (state_) {
+    case State::esc:
+      // A lone Esc (after another one, two); a "[" that comes within the
+      // longer wait still begins a sequence.
+      escBeforeIsEscKey(out);
       give(out, characterKey(27, scan::kEsc));
-      break;
+      reset();
+      state_ = State::afterEscKey;
+      return;
     case State::csi:
     case State::ss3:
-      if (length_ == 2) {
+      if (length_ == 2 && late_) {
+        give(out, characterKey('[', 0));  // the Esc key, then "[" typed after it
+      } else if (length_ == 2) {
         // "ESC [" or "ESC O" and nothing more: Alt with '[' or 'O'.
-        if (alt_) give(out, characterKey(27, scan::kEsc));
+        escBeforeIsEscKey(out);
         altCharacter(state_ == State::csi ? '[' : 'O', out);
       }
-      // An unfinished sequence is dropped whole.
+      break;  // an unfinished sequence is dropped whole
+    case State::mouse:
+      if (length_ == 3) giveKey(out, Key::deleteKey, {.alt = alt_, .ctrl = true});
       break;
-    case State::utf8:
-      if (source_ == Source::stream) give(out, specialKey(0));
+    case State::controlString:
+      // An introducer with nothing after it was Alt with that key.
+      if (!stringBody_ && introducer_ != 0) {
+        escBeforeIsEscKey(out);
+        altCharacter(introducer_, out);
+      }
       break;
-    case State::consoleFunction:
-    case State::overlong:
-      break;
+    default:
+      break;  // nothing held, or what is held is dropped
   }
   reset();
 }
 
 void KeyDecoder::step(unsigned char b, std::vector<KeyEvent>& out) {
   ++steps_;
+  if (source_ == Source::stream) {
+    streamByte(b, out);
+    return;
+  }
   switch (state_) {
     case State::ground:
-      ground(b, out);
+      terminalGround(b, out);
       return;
-
-    case State::esc:
+    case State::afterEscKey:
+      reset();
       if (b == '[') {
         startSequence(State::csi);
-      } else if (b == 'O') {
-        startSequence(State::ss3);
-      } else if (b == kEsc) {
-        // Esc Esc: Alt with a key that sends a sequence, or two Esc keys.
-        if (alt_) give(out, characterKey(27, scan::kEsc));
-        alt_ = true;
-      } else if (b >= 0x80) {
-        // Alt with a character beyond ASCII: read it whole, then one key.
-        if (alt_) give(out, characterKey(27, scan::kEsc));
-        alt_ = true;
-        state_ = State::ground;
-        ground(b, out);
+        late_ = true;
       } else {
-        if (alt_) give(out, characterKey(27, scan::kEsc));
-        altCharacter(b, out);
-        reset();
+        terminalGround(b, out);
       }
       return;
+    case State::esc:
+      escaped(b, out);
+      return;
+    case State::csi:
+    case State::consoleFunction:
+    case State::ss3:
+    case State::mouse:
+    case State::overlong:
+      sequenceByte(b, out);
+      return;
+    case State::controlString:
+    case State::stringEsc:
+      stringByte(b);
+      if (state_ == State::esc) escaped(b, out);  // an Esc that ended the string begins anew
+      return;
+    case State::utf8:
+      utf8Byte(b, out);
+      return;
+  }
+}
 
+// From a pipe or a file: the key a key script types for each character.
+void KeyDecoder::streamByte(unsigned char b, std::vector<KeyEvent>& out) {
+  if (state_ == State::utf8) {
+    utf8Byte(b, out);
+    return;
+  }
+  const bool afterCarriageReturn = afterCarriageReturn_;
+  afterCarriageReturn_ = b == '\r';
+  if (b == '\n' && afterCarriageReturn) return;  // "\r\n" is one Enter
+  if (b == '\r' || b == '\n') {
+    give(out, characterKey(13, scan::kEnter));
+  } else if (b < 0x80) {
+    streamAscii(b, out);
+  } else {
+    startUtf8(b);  // a byte that begins no character is no key
+  }
+}
+
+void KeyDecoder::terminalGround(unsigned char b, std::vector<KeyEvent>& out) {
+  if (b == kEsc) {
+    state_ = State::esc;
+    alt_ = false;
+    length_ = 1;
+  } else if (b < 0x80) {
+    terminalAscii(b, out);
+  } else if (b < 0xA0) {
+    introducer(b, out);  // a raw C1 control
+  } else {
+    startUtf8(b);
+  }
+}
+
+// After an Esc: a sequence, another Esc, or Alt with a key.
+void KeyDecoder::escaped(unsigned char b, std::vector<KeyEvent>& out) {
+  switch (b) {
+    case '[':
+      startSequence(State::csi);
+      return;
+    case 'O':
+      startSequence(State::ss3);
+      return;
+    case ']':
+    case 'P':
+    case '_':
+    case '^':
+    case 'X':
+      state_ = State::controlString;
+      introducer_ = b;
+      stringBody_ = false;
+      return;
+    case kEsc:
+      // Esc Esc: Alt with a key that sends a sequence, or two Esc keys.
+      escBeforeIsEscKey(out);
+      alt_ = true;
+      return;
+    default:
+      break;
+  }
+  if (b >= 0x80) {
+    // Alt with a character beyond ASCII: read it whole, then one key.
+    escBeforeIsEscKey(out);
+    alt_ = true;
+    state_ = State::ground;
+    if (!startUtf8(b)) reset();
+    return;
+  }
+  escBeforeIsEscKey(out);
+  altCharacter(b, out);
+  reset();
+}
+
+// A C1 control, raw or in UTF-8: the introducers begin what their 7-bit
+// forms begin; the others are no key.
+void KeyDecoder::introducer(char32_t c1, std::vector<KeyEvent>& out) {
+  const bool alt = alt_;
+  reset();
+  alt_ = alt;
+  escBeforeIsEscKey(out);
+  switch (c1) {
+    case 0x9B:
+      startSequence(State::csi);
+      return;
+    case 0x8F:
+      startSequence(State::ss3);
+      return;
+    case 0x90:
+    case 0x98:
+    case 0x9D:
+    case 0x9E:
+    case 0x9F:
+      state_ = State::controlString;
+      introducer_ = 0;  // no key of its own
+      stringBody_ = true;
+      return;
+    default:
+      return;
+  }
+}
+
+// A byte of a control string's body: nothing of it is held. Its characters
+// are followed in UTF-8 so that a byte inside one never ends it.
+void KeyDecoder::stringByte(unsigned char b) {
+  constexpr unsigned char kBel = 0x07, kCan = 0x18, kSub = 0x1A, kSt = 0x9C;
+  if (state_ == State::stringEsc) {
+    // ESC \ is the string's end; any other Esc ends it too and begins a
+    // sequence of its own.
+    reset();
+    if (b != '\\') {
+      state_ = State::esc;
+      length_ = 1;
+    }
+    return;
+  }
+  stringBody_ = true;
+  if (utf8Missing_ > 0 && (b & 0xC0) == 0x80) {
+    --utf8Missing_;
+    if (codePoint_ == 0xC2 && b == kSt) reset();  // ST in UTF-8
+    return;
+  }
+  utf8Missing_ = 0;
+  if (b == kBel || b == kCan || b == kSub || b == kSt) {
+    reset();
+  } else if (b == kEsc) {
+    state_ = State::stringEsc;
+  } else if (b >= 0xC2 && b <= 0xF4) {
+    codePoint_ = b;
+    utf8Missing_ = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
+  }
+}
+
+// The first byte of a UTF-8 character; false for C0, C1 and F5 ... FF, which
+// begin none.
+bool KeyDecoder::startUtf8(unsigned char b) {
+  if (b >= 0xC2 && b <= 0xDF) {
+    utf8Missing_ = utf8Length_ = 1;
+    codePoint_ = b & 0x1F;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    utf8Missing_ = utf8Length_ = 2;
+    codePoint_ = b & 0x0F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    utf8Missing_ = utf8Length_ = 3;
+    codePoint_ = b & 0x07;
+  } else {
+    return false;
+  }
+  state_ = State::utf8;
+  return true;
+}
+
+void KeyDecoder::utf8Byte(unsigned char b, std::vector<KeyEvent>& out) {
+  if ((b & 0xC0) != 0x80) {
+    // Cut short: malformed, and the byte begins something new.
+    reset();
+    step(b, out);
+    return;
+  }
+  codePoint_ = (codePoint_ << 6) | (b & 0x3F);
+  if (--utf8Missing_ > 0) return;
+  const char32_t c = codePoint_;
+  const int length = utf8Length_;
+  const bool alt = alt_;
+  reset();
+  alt_ = alt;
+  constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+  if (c < kShortest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    alt_ = false;  // malformed: no key
+    return;
+  }
+  character(c, out);
+}
+
+// A whole character beyond ASCII.
+void KeyDecoder::character(char32_t c, std::vector<KeyEvent>& out) {
+  if (c < 0xA0) {
+    // A C1 control: from a terminal what its 7-bit form is, else no key.
+    if (source_ == Source::terminal) introducer(c, out);
+    alt_ = false;
+    return;
+  }
+  const bool alt = alt_;
+  alt_ = false;
+  const std::optional<std::uint8_t> code = unicodeToCp437(c);
+  if (!code) return;  // the code page lacks it
+  give(out, alt ? specialKey(0) : characterKey(*code));
+}
+
+// A byte of an escape sequence after its introducer.
+void KeyDecoder::sequenceByte(unsigned char b, std::vector<KeyEvent>& out) {
+  constexpr unsigned char kCan = 0x18, kSub = 0x1A;
+  if (b == kCan || b == kSub) {
+    reset();  // cancelled, and nothing of it is typed
+    return;
+  }
+  switch (state_) {
     case State::csi:
       ++length_;
       if (length_ == 3 && b == '[') {
         state_ = State::consoleFunction;
-      } else if ((b >= 0x40 && b <= 0x7e) || b == '$') {
-        // '$' ends rxvt's Shift forms; no terminal sends it as an
+      } else if (length_ == 3 && b == 'M') {
+        state_ = State::mouse;  // X10 mouse: three bytes follow
+      } else if (b == '$' && parameterCount_ == 1 && !unusual_) {
+        // rxvt's Shift forms ("ESC [ 2 $") end with it; in a report it is an
         // intermediate byte.
+        finishCsi(b, out);
+      } else if (b >= 0x40 && b <= 0x7e) {
         finishCsi(b, out);
       } else if (b >= 0x20 && b <= 0x3f) {
         addParameterByte(b);
@@ -304,7 +544,6 @@ void KeyDecoder::step(unsigned char b, std::vector<KeyEvent>& out) {
         step(b, out);
       }
       return;
-
     case State::consoleFunction:
       // "ESC [ [ A" ... "ESC [ [ E": F1 ... F5 of the Linux console.
       if (b >= 'A' && b <= 'E') {
@@ -317,7 +556,6 @@ void KeyDecoder::step(unsigned char b, std::vector<KeyEvent>& out) {
         step(b, out);
       }
       return;
-
     case State::ss3:
       ++length_;
       if (b >= 0x40 && b <= 0x7e) {
@@ -330,8 +568,11 @@ void KeyDecoder::step(unsigned char b, std::vector<KeyEvent>& out) {
         step(b, out);
       }
       return;
-
-    case State::overlong:
+    case State::mouse:
+      // The button and the place, whatever their bytes.
+      if (++length_ == 6) reset();
+      return;
+    default:
       // Longer than any key's: everything up to its final byte goes.
       if (b >= 0x40 && b <= 0x7e) {
         reset();
@@ -340,81 +581,6 @@ void KeyDecoder::step(unsigned char b, std::vector<KeyEvent>& out) {
         step(b, out);
       }
       return;
-
-    case State::utf8:
-      if ((b & 0xC0) != 0x80) {
-        // Cut short: malformed, and the byte begins something new.
-        if (source_ == Source::stream) give(out, specialKey(0));
-        reset();
-        step(b, out);
-        return;
-      }
-      codePoint_ = (codePoint_ << 6) | (b & 0x3F);
-      if (--utf8Missing_ == 0) finishUtf8(out);
-      return;
-  }
-}
-
-void KeyDecoder::ground(unsigned char b, std::vector<KeyEvent>& out) {
-  const bool terminal = source_ == Source::terminal;
-  if (b == '\n' && !terminal && afterCarriageReturn_) {
-    afterCarriageReturn_ = false;  // "\r\n" is one Enter
-    return;
-  }
-  afterCarriageReturn_ = !terminal && b == '\r';
-  if (b < 0x80) {
-    if (b == kEsc && terminal) {
-      state_ = State::esc;
-      alt_ = false;
-      length_ = 1;
-    } else if (terminal) {
-      terminalAscii(b, out);
-    } else if (b == '\r' || b == '\n') {
-      give(out, characterKey(13, scan::kEnter));
-    } else {
-      streamAscii(b, out);
-    }
-    return;
-  }
-  // The first byte of a UTF-8 character; C0, C1 and F5 ... FF begin none.
-  if (b >= 0xC2 && b <= 0xDF) {
-    utf8Missing_ = utf8Length_ = 1;
-    codePoint_ = b & 0x1F;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    utf8Missing_ = utf8Length_ = 2;
-    codePoint_ = b & 0x0F;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    utf8Missing_ = utf8Length_ = 3;
-    codePoint_ = b & 0x07;
-  } else {
-    if (!terminal) give(out, specialKey(0));
-    alt_ = false;
-    return;
-  }
-  state_ = State::utf8;
-}
-
-void KeyDecoder::finishUtf8(std::vector<KeyEvent>& out) {
-  const bool alt = alt_;
-  const char32_t c = codePoint_;
-  const int length = utf8Length_;
-  reset();
-  constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
-  const bool wellFormed = c >= kShortest[length] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-  if (!wellFormed) {
-    if (source_ == Source::stream) give(out, specialKey(0));
-    return;
-  }
-  if (alt) {
-    give(out, specialKey(0));
-    return;
-  }
-  const std::optional<std::uint8_t> code = unicodeToCp437(c);
-  if (source_ == Source::stream) {
-    give(out, code ? characterKey(*code) : specialKey(0));
-  } else if (code && c >= 0xA0) {
-    // C1 control characters and characters the code page lacks are no keys.
-    give(out, characterKey(*code));
   }
 }
 
@@ -506,8 +672,10 @@ void KeyDecoder::finishCsi(unsigned char final, std::vector<KeyEvent>& out) {
     if (final == 'K' && first == 2) return giveKey(out, Key::deleteKey, withAlt({.shift = true}));
     if (final == 'J' && first == 2) return giveKey(out, Key::home, withAlt({.shift = true}));
   }
-  // "CSI 1 ; m x" or "CSI x"; a first number other than 1 with two is none of ours.
-  if (count == 2 && first != 1) return;
+  // "CSI 1 ; m x" or "CSI x"; a first number other than 1 with two is none of
+  // ours, and so is a modifier of 1 (no modifier), which no terminal sends
+  // for a key: "CSI 1 ; 1 R" is the cursor's place in a report.
+  if (count == 2 && (first != 1 || second < 2)) return;
   if (const Key key = keyOfFinal(final); key != Key::unknown) giveKey(out, key, mods);
 }
 

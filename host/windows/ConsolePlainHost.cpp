@@ -12,8 +12,9 @@
 #include "console/Cp437.h"
 #include "host/common/KeyTranslation.h"
 #include "host/plain/Account.h"
+#include "host/plain/PlainWait.h"
+#include "host/tty/KeyDecoder.h"
 #include "host/windows/Process.h"
-#include "host/windows/TextKeys.h"
 #include "host/windows/WindowsKeys.h"
 
 namespace orvokki::windows {
@@ -82,21 +83,7 @@ class ConsolePlainHost final : public Host {
 
   void waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) override {
     write(account_.waitStarts());
-    while (pending_.empty()) {
-      if (!readMore()) {
-        if (stopRequested()) {
-          input.endPlay(HostEnd::signal);
-          return;
-        }
-        write(account_.inputEnded(screen, cursor));
-        input.endPlay(HostEnd::endOfInput);
-        return;
-      }
-    }
-    const Keystroke key = pending_.front();
-    pending_.pop_front();
-    write(account_.keyGiven(key, screen, cursor));
-    input.push(key);
+    plain::takeKey(*this, account_, pending_, streams_, screen, cursor, input);
   }
 
   void restore() override {
@@ -123,6 +110,15 @@ class ConsolePlainHost final : public Host {
     return account_.waitKind() == WaitKind::key ? readConsoleKey() : readConsoleLine();
   }
 
+  // Keys of the text read, as the plain host reads a pipe everywhere.
+  void feed(std::string_view bytes) {
+    events_.clear();
+    keys_.feed(bytes, events_);
+    for (const tty::KeyEvent& e : events_) {
+      if (e.kind == tty::KeyEvent::Kind::keystroke) pending_.push_back(e.key);
+    }
+  }
+
   bool readBytes() {
     std::array<char, 4096> buffer{};
     DWORD got = 0;
@@ -131,7 +127,7 @@ class ConsolePlainHost final : public Host {
       endOfInput_ = true;
       return false;
     }
-    keys_.feed(std::string_view(buffer.data(), got), pending_);
+    feed(std::string_view(buffer.data(), got));
     return true;
   }
 
@@ -148,7 +144,7 @@ class ConsolePlainHost final : public Host {
       endOfInput_ = true;  // Ctrl+Z and Enter
       return false;
     }
-    keys_.feed(utf8(std::wstring_view(buffer.data(), got)), pending_);
+    feed(utf8(std::wstring_view(buffer.data(), got)));
     return true;
   }
 
@@ -164,7 +160,7 @@ class ConsolePlainHost final : public Host {
       const KEY_EVENT_RECORD& k = record.Event.KeyEvent;
       const wchar_t unit = k.uChar.UnicodeChar;
       if (unit != 0) {
-        keys_.feed(utf8(std::wstring_view(&unit, 1)), pending_);
+        feed(utf8(std::wstring_view(&unit, 1)));
       } else {
         const Key key = keyFromMessage(k.wVirtualKeyCode, k.wVirtualScanCode,
                                        (k.dwControlKeyState & ENHANCED_KEY) != 0);
@@ -220,7 +216,10 @@ class ConsolePlainHost final : public Host {
   bool outputIsConsole_;
   UINT savedOutputCodePage_ = 0;
   plain::Account account_;
-  TextKeys keys_;
+  plain::PlainStreams streams_{[this](const std::string& text) { write(text); },
+                               [this] { return readMore(); }};
+  tty::KeyDecoder keys_{tty::KeyDecoder::Source::stream};
+  std::vector<tty::KeyEvent> events_;
   std::deque<Keystroke> pending_;
   bool endOfInput_ = false;
   bool outputBroken_ = false;

@@ -204,6 +204,150 @@ TEST(KeyDecoder, UnknownBrokenAndUnfinishedSequencesAreDroppedWhole) {
   for (const Case& c : cases) EXPECT_EQ(decodeAll(c.bytes), c.expected) << c.name;
 }
 
+// What a terminal says of itself (replies to a query made before the game,
+// reports, mouse events left switched on) is no key, and nothing of it is
+// typed: control strings whole up to their end, in 7-bit, 8-bit and UTF-8
+// forms.
+TEST(KeyDecoder, WhatATerminalSaysOfItselfIsNoKey) {
+  expectCases("replies and reports",
+              {
+                  {"OSC colour reply ended by BEL", "\x1b]11;rgb:0000/0000/0000\x07", {}},
+                  {"OSC colour reply ended by ST", "\x1b]11;rgb:0000/0000/0000\x1b\\", {}},
+                  {"DECRQSS reply (DCS)", "\x1bP1$r0;1m\x1b\\", {}},
+                  {"XTVERSION reply (DCS)", "\x1bP>|XTerm(379)\x1b\\", {}},
+                  {"APC", "\x1b_Gi=1;OK\x1b\\", {}},
+                  {"PM", "\x1b^private\x1b\\", {}},
+                  {"SOS", "\x1bXstring\x1b\\", {}},
+                  {"a title with a character whose UTF-8 holds 9C", "\x1b]2;\xc4\x9c!\x07", {}},
+                  {"8-bit OSC and ST",
+                   "\x9d"
+                   "11;rgb:0/0/0\x9c",
+                   {}},
+                  {"OSC and ST as C1 in UTF-8",
+                   "\xc2\x9d"
+                   "11;x\xc2\x9c",
+                   {}},
+                  {"a string cancelled by CAN", "\x1b]11;rgb:00\x18", {}},
+                  {"a string cancelled by SUB", "\x1bP1$r\x1a", {}},
+                  {"DECRPM, a private mode", "\x1b[?2004;2$y", {}},
+                  {"DECRPM, an ANSI mode", "\x1b[4;2$y", {}},
+                  {"cursor position at the top left", "\x1b[1;1R", {}},
+                  {"cursor position", "\x1b[24;80R", {}},
+                  {"primary device attributes", "\x1b[?64;1;2c", {}},
+                  {"focus in and out", "\x1b[I\x1b[O", {}},
+                  {"X10 mouse press and release", "\x1b[M !!\x1b[M#!!", {}},
+                  {"SGR mouse press and release", "\x1b[<0;12;5M\x1b[<0;12;5m", {}},
+                  {"urxvt mouse", "\x1b[32;12;5M", {}},
+              });
+  expectCases("8-bit introducers", {
+                                       {"CSI A raw",
+                                        "\x9b"
+                                        "A",
+                                        {blank(72)}},
+                                       {"CSI A in UTF-8",
+                                        "\xc2\x9b"
+                                        "A",
+                                        {blank(72)}},
+                                       {"SS3 P raw", "\x8fP", {blank(59)}},
+                                       {"CSI 20 ~ raw",
+                                        "\x9b"
+                                        "20~",
+                                        {blank(67)}},
+                                   });
+  // An Esc inside a string ends it and begins what follows.
+  EXPECT_EQ(decodeAll("\x1b]0;title\x1b[A"), std::vector<KeyEvent>{blank(72)});
+  // However long, a string is never held: linear work, nothing left after it.
+  KeyDecoder decoder;
+  std::vector<KeyEvent> events = decoder.feed("\x1b]52;c;");
+  for (int i = 0; i < 256; ++i) decoder.feed(std::string(4096, 'Q'), events);
+  decoder.feed("\x07z", events);
+  EXPECT_EQ(events, std::vector<KeyEvent>{key('z', 44)});
+  EXPECT_LE(decoder.steps(), (std::uint64_t{1} << 20) + 16);
+}
+
+// The waits: a lone Esc is quick, a begun sequence waits longer for its rest,
+// and a "[" soon after an Esc taken for the Esc key still begins the sequence
+// it would have been (sequences over a slow link come so).
+TEST(KeyDecoder, ASequenceOverASlowLinkIsNeverTyped) {
+  KeyDecoder decoder;
+  EXPECT_EQ(decoder.waitMs(), -1);
+  EXPECT_EQ(decoder.feed("abc"), (std::vector<KeyEvent>{key('a', 30), key('b', 48), key('c', 46)}));
+  EXPECT_TRUE(decoder.feed("\x1b").empty());
+  EXPECT_EQ(decoder.waitMs(), KeyDecoder::kEscWaitMs);
+  EXPECT_EQ(decoder.flush(), std::vector<KeyEvent>{kEscKey});
+  EXPECT_EQ(decoder.waitMs(), KeyDecoder::kSequenceWaitMs);
+  EXPECT_FALSE(decoder.pending());
+  EXPECT_TRUE(decoder.feed("[").empty());
+  EXPECT_EQ(decoder.feed("A"), std::vector<KeyEvent>{blank(72)});
+
+  // A pause after "ESC [": still the sequence.
+  EXPECT_TRUE(decoder.feed("\x1b[").empty());
+  EXPECT_EQ(decoder.waitMs(), KeyDecoder::kSequenceWaitMs);
+  EXPECT_EQ(decoder.feed("A"), std::vector<KeyEvent>{blank(72)});
+  EXPECT_TRUE(decoder.feed("\x1b]11;rgb:").empty());
+  EXPECT_EQ(decoder.waitMs(), KeyDecoder::kSequenceWaitMs);
+  EXPECT_TRUE(decoder.feed("0/0/0\x07").empty());
+
+  const struct {
+    const char* name;
+    std::string after;  // what comes after the Esc key, once the wait is over
+    std::vector<KeyEvent> keys;
+  } afterTheEscKey[] = {
+      {"a letter", "x", {key('x', 45)}},
+      {"a lone [ and then nothing", "[", {key('[', 0)}},
+      {"O is a letter", "OA", {key('O', 24), key('A', 30)}},
+      {"another Esc", "\x1b", {kEscKey}},
+  };
+  for (const auto& c : afterTheEscKey) {
+    KeyDecoder d;
+    d.feed("\x1b");
+    EXPECT_EQ(d.flush(), std::vector<KeyEvent>{kEscKey}) << c.name;
+    std::vector<KeyEvent> got = d.feed(c.after);
+    d.flush(got);
+    EXPECT_EQ(got, c.keys) << c.name;
+  }
+  // Alt with the introducer of a control string, and st's Ctrl+Delete, are
+  // keys when nothing follows them.
+  EXPECT_EQ(decodeAll("\x1bP"), std::vector<KeyEvent>{blank(25)});
+  EXPECT_EQ(decodeAll("\x1b]"), std::vector<KeyEvent>{blank(0)});
+  KeyDecoder st;
+  EXPECT_TRUE(st.feed("\x1b[M").empty());
+  EXPECT_EQ(st.waitMs(), KeyDecoder::kEscWaitMs);
+  EXPECT_EQ(st.flush(), std::vector<KeyEvent>{blank(147)});
+}
+
+// From a pipe or a file every character is a key press, as in a key script;
+// both plain hosts read their keys so.
+TEST(KeyDecoder, FromAPipeEveryCharacterIsAKeyPress) {
+  const struct {
+    const char* name;
+    std::vector<std::string> reads;
+    std::vector<KeyEvent> keys;
+  } cases[] = {
+      {"letters", {"ab"}, {key('a', 0), key('b', 0)}},
+      {"LF", {"a\nb\n"}, {key('a', 0), key(13, 28), key('b', 0), key(13, 28)}},
+      {"CR LF is one Enter", {"a\r\n1\r\n"}, {key('a', 0), key(13, 28), key('1', 0), key(13, 28)}},
+      {"CR LF cut between reads", {"a\r", "\nb"}, {key('a', 0), key(13, 28), key('b', 0)}},
+      {"CR alone", {"a\rb"}, {key('a', 0), key(13, 28), key('b', 0)}},
+      {"LF CR is two", {"\n\r"}, {key(13, 28), key(13, 28)}},
+      {"Backspace, Tab and Esc", {"\b\t\x1b"}, {key(8, 14), key(9, 15), kEscKey}},
+      {"DEL is the character 127", {"\x7f"}, {key(127, 0)}},
+      {"control bytes are their Ctrl characters", {"\x01\x03"}, {key(1, 0), key(3, 0)}},
+      {"no escape sequence", {"\x1b[A"}, {kEscKey, key('[', 0), key('A', 0)}},
+      {"ä cut between reads", {"x\xC3", "\xA4y"}, {key('x', 0), key(132, 0), key('y', 0)}},
+      {"a character of three bytes cut twice (▒)", {"\xE2", "\x96", "\x92"}, {key(177, 0)}},
+      {"a broken byte is no key", {"a\xff" "b"}, {key('a', 0), key('b', 0)}},
+      {"a character the code page lacks is no key", {"\xE2\x82\xAC!"}, {key('!', 0)}},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder decoder(KeyDecoder::Source::stream);
+    std::vector<KeyEvent> got;
+    for (const std::string& r : c.reads) decoder.feed(r, got);
+    decoder.flush(got);
+    EXPECT_EQ(got, c.keys) << c.name;
+  }
+}
+
 // The rule of the game at a prompt, in bytes: F9 then Backspace is one blank
 // typed and erased, never a part of F9 left over.
 TEST(KeyDecoder, BackspaceAfterAFunctionKeyErasesItsBlank) {
@@ -247,8 +391,8 @@ TEST(KeyDecoder, SkipCodeTypedInUtf8GivesItsCodePageBytes) {
   EXPECT_EQ(got, expected);
 }
 
-// A malformed character is no key from a terminal, and one key without a
-// character from a pipe; the byte that cuts one short is read by itself.
+// A malformed character is no key, from a terminal or a pipe; the byte that
+// cuts one short is read by itself.
 TEST(KeyDecoder, Utf8ByTheStandardsRules) {
   struct Utf8Case {
     const char* name;
@@ -257,18 +401,18 @@ TEST(KeyDecoder, Utf8ByTheStandardsRules) {
     std::vector<KeyEvent> fromStream;
   };
   const Utf8Case cases[] = {
-      {"overlong '/'", "\xc0\xaf", {}, {blank(0), blank(0)}},
-      {"overlong in three bytes", "\xe0\x80\xaf", {}, {blank(0)}},
-      {"a surrogate half", "\xed\xa0\x80", {}, {blank(0)}},
-      {"beyond U+10FFFF", "\xf4\x90\x80\x80", {}, {blank(0)}},
-      {"a lead byte that begins nothing", "\xf8", {}, {blank(0)}},
-      {"a stray continuation byte", "\xa4", {}, {blank(0)}},
+      {"overlong '/'", "\xc0\xaf", {}, {}},
+      {"overlong in three bytes", "\xe0\x80\xaf", {}, {}},
+      {"a surrogate half", "\xed\xa0\x80", {}, {}},
+      {"beyond U+10FFFF", "\xf4\x90\x80\x80", {}, {}},
+      {"a lead byte that begins nothing", "\xf8", {}, {}},
+      {"a stray continuation byte", "\xa4", {}, {}},
       {"cut short by a letter",
        "\xc3"
        "a",
        {key('a', 30)},
-       {blank(0), key('a', 0)}},
-      {"the largest two-byte character", "\xdf\xbf", {}, {blank(0)}},
+       {key('a', 0)}},
+      {"the largest two-byte character", "\xdf\xbf", {}, {}},
       {"the smallest two-byte character that the code page has",
        "\xc2\xa0",
        {key(255, 0)},

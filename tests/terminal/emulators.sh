@@ -4,7 +4,10 @@
 # rxvt-unicode, st, mlterm) under Xvfb, keys pressed as a player presses them,
 # for the terminal host and the plain host: every key without a character
 # adds one blank, Backspace and Left erase, Esc (pressed alone) clears, and
-# nothing of a sequence is typed; the terminal's settings are the same after.
+# nothing of a sequence is typed; the terminal's replies to queries made just
+# before the game (its background colour, its version, a setting) and a mouse
+# click with mouse reporting left on type nothing either; the terminal's
+# settings are the same after.
 # Run it through tests/window/in-xvfb.sh. The bounds on waiting only tell a
 # hang from a busy machine.
 # Usage: emulators.sh ORVOKKI
@@ -126,6 +129,16 @@ print("".join(line))' "$work/transcript"
   fi
 }
 
+# A click of the mouse's first button in the window, its report (mouse
+# reporting is on) read by the game.
+click() {
+  local before key=click
+  focus || return 1
+  before=$(bytes_read)
+  xdotool mousemove --window "$window" 120 80 click 1
+  [ -z "$before" ] || has_read "$before"
+}
+
 # In the name: X and Y, F9 and its blank erased, nine keys without a
 # character (one blank each), Left erasing the last of them, and Z.
 name_keys=(X F9 BackSpace Y ctrl+Left alt+Left shift+F3 F1 Home Delete Insert Prior alt+F6 Left Z)
@@ -137,8 +150,13 @@ cat >"$work/game.sh" <<GAME
 echo \$\$ >"$work/pid"
 exec env -u DISPLAY -u WAYLAND_DISPLAY "$orvokki" "\$@"
 GAME
+
+# Queries whose replies reach the game as it starts, and mouse reporting
+# switched on, as another program may leave it.
+queries='\033]11;?\007\033[>0q\033P$qm\033\\\033[6n\033[?1000h'
 cat >"$work/run.sh" <<RUN
 stty -g >"$work/stty.before"
+printf '$queries'
 if [ "\$1" = plain ]; then
   touch "$work/started"
   sh "$work/game.sh" --plain >"$work/transcript" 2>"$work/err"
@@ -147,6 +165,7 @@ else
   TERM=xterm-256color script -q -f -e -c "sh $work/game.sh --terminal" "$work/log" >/dev/null 2>"$work/err"
 fi
 echo \$? >"$work/status"
+printf '\033[?1000l'
 stty -g >"$work/stty.after"
 RUN
 
@@ -175,7 +194,7 @@ for name in xterm urxvt stterm mlterm; do
     if shows "Tervetuloa peliin"; then
       press x
       shows "Joten anna palaa" &&
-        press Q W Escape "${name_keys[@]}" Return &&
+        press Q W Escape && click && press "${name_keys[@]}" Return &&
         shows "Hyvä on $expected, toinen tehtäväsi on"
     fi
     # The end: Ctrl+\ in the terminal host, Ctrl+D on the empty answer in the

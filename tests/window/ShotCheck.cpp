@@ -28,6 +28,7 @@
 #include "console/Palette.h"
 #include "host/headless/HeadlessHost.h"
 #include "story/Story.h"
+#include "tests/KeysFromUtf8.h"
 #include "tests/window/PngRead.h"
 
 namespace {
@@ -53,19 +54,8 @@ bool readPng(const char* path, Image& image) {
 }
 
 Screen referenceScreen(const std::string& utf8Keys, Language language) {
-  std::string keys;
-  std::size_t pos = 0;
-  while (pos < utf8Keys.size()) {
-    const auto c = decodeUtf8(utf8Keys, pos);
-    if (!c) throw std::runtime_error("malformed UTF-8 in the keys");
-    if (*c == U'\n') {
-      keys.push_back('\r');
-    } else if (const auto b = unicodeToCp437(*c)) {
-      keys.push_back(static_cast<char>(*b));
-    }
-  }
   HeadlessHost host;
-  host.addKeys(keys);
+  host.addKeys(orvokki::testing::keysFromUtf8(utf8Keys));
   Console console(host);
   const PlayEnd end = playStory(console, language);
   if (end.kind != PlayEnd::Kind::endedByHost) {

@@ -117,8 +117,10 @@ cmp -s "$out/linux-name.txt" "$out/windows-name.txt" || fail "orvokki-replay.exe
 echo "ok: orvokki-replay.exe reports and saves the happy road as on Linux, ä in its arguments too"
 
 # --- --plain from a pipe: the Linux plain host's transcript, in each language
-# (the host's own request for a key too).
-printf 'x\nÄijä Öö\n1\n' >"$out/plain.keys"
+# (the host's own request for a key too), from the same bytes: line ends of
+# every kind, DEL, a control byte, a byte that is no UTF-8 and a character the
+# code page lacks.
+printf 'x\r\nÄijä Öö\n\x7f\x01\xff€2\r1\n' >"$out/plain.keys"
 for language in fi en; do
   status=0
   "$linux/app/orvokki" --plain --language "$language" <"$out/plain.keys" \
