@@ -121,6 +121,10 @@ class TerminalHost : public Host {
   void removeFatal();
 
   void takeSignals(KeyboardInput& input);
+  void takeTerminal();
+  void giveTerminalBack();
+  void suspend();
+  void resume();
   void readKeys(KeyboardInput& input);
   void deliver(const std::vector<tty::KeyEvent>& events, KeyboardInput& input);
   void passTyped(KeyboardInput& input);
@@ -133,6 +137,9 @@ class TerminalHost : public Host {
   TERMINAL* terminal_ = nullptr;
   struct termios savedInput_ {};
   bool savedInputOk_ = false;
+  // The terminal's suspend character (Ctrl+Z), where a stop is the caller's
+  // wish (SIGTSTP not ignored); 0 for none.
+  std::uint8_t suspendCharacter_ = 0;
   std::optional<tty::StopSignals> signals_;
   int endingSignal_ = 0;
   bool terminalGone_ = false;
@@ -189,8 +196,14 @@ void TerminalHost::emit(const char* s) {
 void TerminalHost::enterScreenMode() {
   if (entered_) return;
   savedInputOk_ = tcgetattr(STDIN_FILENO, &savedInput_) == 0;
+  struct sigaction stop {};
+  const bool stoppable = sigaction(SIGTSTP, nullptr, &stop) == 0 && stop.sa_handler != SIG_IGN;
   signals_.emplace(std::initializer_list<int>{SIGTERM, SIGHUP, SIGQUIT, SIGINT},
-                   std::initializer_list<int>{SIGWINCH});
+                   std::initializer_list<int>{SIGWINCH, SIGTSTP, SIGCONT});
+  if (savedInputOk_ && stoppable && savedInput_.c_cc[VSUSP] != _POSIX_VDISABLE &&
+      savedInput_.c_cc[VSUSP] < 0x20) {
+    suspendCharacter_ = savedInput_.c_cc[VSUSP];
+  }
   int status = 0;
   const bool described =
       (!type_.empty() && setupterm(type_.c_str(), STDOUT_FILENO, &status) == OK) ||
@@ -206,15 +219,6 @@ void TerminalHost::enterScreenMode() {
   sgr0_ = capability("sgr0");
   setUpOutput();
 
-  // Raw input: Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+\ come as bytes.
-  if (savedInputOk_) {
-    struct termios raw = savedInput_;
-    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG | IEXTEN));
-    raw.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR));
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  }
   // The way back, also for a fatal end.
   std::string giveBack;
   if (sgr0_ != nullptr) giveBack += sgr0_;
@@ -224,13 +228,69 @@ void TerminalHost::enterScreenMode() {
     std::copy(giveBack.begin(), giveBack.end(), gGiveBack.begin());
     gGiveBackSize = static_cast<std::sig_atomic_t>(giveBack.size());
   }
+  installFatal();
+  takeTerminal();
+}
+
+// Raw input (Ctrl+C, Ctrl+S and Ctrl+\ come as bytes), the game's own screen
+// and no cursor; everything is drawn anew.
+void TerminalHost::takeTerminal() {
   gSavedInput = savedInput_;
   gSavedInputOk = savedInputOk_ ? 1 : 0;
-  installFatal();
-
+  if (savedInputOk_) {
+    struct termios raw = savedInput_;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG | IEXTEN));
+    raw.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  }
   emit(capability("smcup"));
   emit(capability("civis"));
+  shown_ = Shown{};
   fitToTerminal();
+  flushOut();
+}
+
+// The terminal as it was found: its own screen (a terminal without an
+// alternate screen would go on showing the game's last screen, so it is
+// blanked first, in the terminal's own colours), the cursor and the settings.
+// Keys typed ahead that the game did not take (the rest of a paste) are
+// dropped, never left for the shell to run.
+void TerminalHost::giveTerminalBack() {
+  emit(sgr0_);
+  if (const char* rmcup = capability("rmcup")) {
+    emit(capability("cnorm"));
+    emit(rmcup);
+  } else {
+    emit(clear_);
+    emit(capability("cnorm"));
+  }
+  flushOut();
+  tcflush(STDIN_FILENO, TCIFLUSH);
+  if (savedInputOk_) tcsetattr(STDIN_FILENO, TCSADRAIN, &savedInput_);
+}
+
+// Ctrl+Z or SIGTSTP: the terminal is given back as at the end and the game
+// stops with its job, as a shell expects; continued, it takes the terminal
+// again and draws the whole screen.
+void TerminalHost::suspend() {
+  giveTerminalBack();
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  struct sigaction caught {};
+  sigaction(SIGTSTP, &byDefault, &caught);
+  kill(0, SIGTSTP);  // the whole job, as the terminal's Ctrl+Z stops it
+  sigaction(SIGTSTP, &caught, nullptr);
+  signals_->takeWoken(SIGCONT);
+  resume();
+}
+
+void TerminalHost::resume() {
+  // What the terminal was set to meanwhile is what the end gives back.
+  savedInputOk_ = tcgetattr(STDIN_FILENO, &savedInput_) == 0;
+  takeTerminal();
 }
 
 void TerminalHost::installFatal() {
@@ -306,13 +366,23 @@ void TerminalHost::flushOut() {
 void TerminalHost::takeSignals(KeyboardInput& input) {
   if (!signals_) return;
   signals_->drain();
-  if (signals_->stopSignal() != 0) input.endPlay(HostEnd::signal);
+  if (signals_->stopSignal() != 0) {
+    input.endPlay(HostEnd::signal);
+    return;
+  }
+  if (signals_->takeWoken(SIGTSTP)) suspend();
+  // Stopped and continued from elsewhere (SIGSTOP): the terminal may have
+  // been changed meanwhile.
+  if (signals_->takeWoken(SIGCONT)) resume();
 }
 
 void TerminalHost::deliver(const std::vector<tty::KeyEvent>& events, KeyboardInput& input) {
   for (const tty::KeyEvent& e : events) {
     if (e.kind == tty::KeyEvent::Kind::breakRequest) {
       input.requestBreak();
+    } else if (suspendCharacter_ != 0 && e.key.characterCode == suspendCharacter_ &&
+               e.key.scanCode != 0) {
+      suspend();
     } else if (!tooSmall_) {
       // While the game cannot be seen, keys would play it blind: only the
       // break key counts then.
@@ -410,23 +480,7 @@ void TerminalHost::restore() {
   if (restored_) return;
   restored_ = true;
   if (!entered_) return;
-  // A terminal with an alternate screen gets its own screen back. One
-  // without (the Linux console, a VT100) would go on showing the game's last
-  // screen: it is blanked first, in the terminal's own colours, and the shell
-  // goes on at the top of an empty screen.
-  emit(sgr0_);
-  if (const char* rmcup = capability("rmcup")) {
-    emit(capability("cnorm"));
-    emit(rmcup);
-  } else {
-    emit(clear_);
-    emit(capability("cnorm"));
-  }
-  flushOut();
-  // Keys typed ahead that the game did not take (the rest of a paste) are
-  // dropped, never left for the shell to run.
-  tcflush(STDIN_FILENO, TCIFLUSH);
-  if (savedInputOk_) tcsetattr(STDIN_FILENO, TCSADRAIN, &savedInput_);
+  giveTerminalBack();
   removeFatal();
   del_curterm(terminal_);
   terminal_ = nullptr;

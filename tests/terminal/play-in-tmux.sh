@@ -259,6 +259,30 @@ for type in linux vt100; do
 done
 game_env=
 
+# --- Ctrl+Z, or SIGTSTP, stops the game as a job; fg brings it back -------
+# Stopped, the shell has the terminal as it was (its own screen, its
+# settings); continued, the game takes it again and draws the whole screen,
+# and what is typed is the game's again.
+for how in Ctrl+Z SIGTSTP; do
+  start_game --terminal
+  keys x
+  wait_for "Joten anna palaa" || continue
+  if [[ $how == Ctrl+Z ]]; then keys C-z; else kill -s TSTP "$(cat "$work/pid")"; fi
+  wait_for "Stopped" || continue
+  [[ $(tmx display -p -t play '#{alternate_on}') == 0 ]] || fail "$how: the game's screen stays"
+  [[ $(tmx display -p -t play '#{cursor_flag}') == 1 ]] || fail "$how: the cursor stays hidden"
+  literal "stty -g >$work/stty.stopped; fg"$'\r'
+  wait_for "Joten anna palaa" || continue
+  cmp -s "$work/stty.before" "$work/stty.stopped" || fail "$how: stty -g differs while stopped"
+  screen | grep -qE 'Stopped|fg' && fail "$how: the shell's lines stay on the game's screen"
+  literal "abc"
+  expect_line "Joten anna palaa abc *\$" "$how: after fg the typed letters are not the game's"
+  keys 'C-\'
+  wait_for "ORVOKKI-ENDED" || continue
+  [[ $(cat "$work/status") == 0 ]] || fail "$how: exit status $(cat "$work/status")"
+  cmp -s "$work/stty.before" "$work/stty.after" || fail "$how: stty -g differs after the game"
+done
+
 # --- Keys typed ahead of the end never reach the shell ---------------------
 # A paste longer than the game takes (a road that dies, then more) ends the
 # game with the rest unread; none of it may run as a command of the shell.
