@@ -31,7 +31,7 @@ TEST(EnglishScreens, ShowEveryRowAsWritten) {
        "k\n",
        {"You are agent Karpo Koivisto", "",
         "Your first task is to think up a cover name for yourself", "So fire away",
-        "All right Agent-man, your second task is", "To save the world.", "",
+        "All right, Agent-man, your second task is", "To save the world.", "",
         "For more information press 1    (recommended!)", "To start the game straight away press 2",
         "", "WHAT do you do? █"}},
       {"the corridor, whose prompt adds a question mark",

@@ -13,8 +13,8 @@ constexpr Episode1Text kEnglishEpisode1 = {
                 {
                     "          You stroll over to the window and water the flowers thoroughly, as"_cp,
                     "          chapter one of the agent's handbook advises. Among the leaves, to"_cp,
-                    "          your surprise, lies the key to the front door! Never one to dawdle,"_cp,
-                    "          you pocket the key and start planning your next move at once."_cp,
+                    "          your surprise, lies the key to the front door! You pocket it at"_cp,
+                    "          once. Chapter two of the handbook, presumably, is about doors."_cp,
                 },
             .intro =
                 "You sit in your office, wondering what a saviour of the world would do next."_cp,
@@ -27,20 +27,20 @@ constexpr Episode1Text kEnglishEpisode1 = {
             .prompt = "What do you do??"_cp,
             .torch =
                 {
-                    "          You grab the torch off the desk and stuff it into your big bag,"_cp,
+                    "          You grab the torch off the desk and stuff it into your holdall,"_cp,
                     "          among the sandwiches, the spare socks and the spare spare socks."_cp,
                 },
             .doorOpens =
                 {
-                    "          The key from among the flowers turns in the lock, which clicks open"_cp,
+                    "          The key from the flowers turns in the lock, and the door clicks open"_cp,
                     "          with a contented little sound. You step out into the corridor. The"_cp,
                     "          lift today, or the stairs?"_cp,
                 },
             .doorLocked =
                 {
                     "          \"Someone has locked the door! Not me, I'm innocent. A key would"_cp,
-                    "          come in very handy now, but where on earth did I put it? I'd"_cp,
-                    "          better go and look for it.\""_cp,
+                    "          come in very handy now, but where on earth did I put it? Somewhere"_cp,
+                    "          sensible, no doubt.\""_cp,
                 },
             .flowerPotPicture = "flower pot"_cp,
         },
@@ -76,8 +76,8 @@ constexpr Episode1Text kEnglishEpisode1 = {
             .hatchShut =
                 {
                     "          In the torchlight there is indeed a hatch in the ceiling, but it"_cp,
-                    "          seems to be shut tight. What could open it? The agent's standard"_cp,
-                    "          lock pick is certainly no use here."_cp,
+                    "          seems to be shut tight. What could open it? Your lock pick merely"_cp,
+                    "          bends. Standard issue."_cp,
                 },
             .noHatch =
                 {
@@ -99,7 +99,7 @@ constexpr Episode1Text kEnglishEpisode1 = {
                     "          In your distress you thump the emergency button, and it comes off"_cp,
                     "          in your hand. With it comes the whole cover plate in front of the"_cp,
                     "          buttons, and from behind it a strange metal tube drops into your"_cp,
-                    "          lap. A man of action wastes no time: tube in pocket, mind on the"_cp,
+                    "          hands. A man of action wastes no time: tube in pocket, mind on the"_cp,
                     "          next move. The caretaker need never hear of this."_cp,
                 },
             .hatchFirst =
@@ -189,14 +189,14 @@ constexpr Episode1Text kEnglishEpisode1 = {
             .jump =
                 {
                     "          You jump. The rest goes without saying, and goes very quickly."_cp,
-                    "          Perhaps you should have left the case to others after all and"_cp,
-                    "          stayed at home knitting woolly socks."_cp,
+                    "          Perhaps you should have left the case to someone else and stayed"_cp,
+                    "          at home knitting woolly socks."_cp,
                 },
             .ball =
                 {
                     "          The ingredients make a strange-looking ball that sticks to your"_cp,
-                    "          hands very easily, but comes off them nowhere near as easily. It"_cp,
-                    "          is good for nothing else. Next combination, please."_cp,
+                    "          hands very easily and comes off them nowhere near as easily. That"_cp,
+                    "          is all it does. Next combination, please."_cp,
                 },
             .gadget =
                 {

@@ -13,7 +13,7 @@ constexpr Episode2Text kEnglishEpisode2 = {
                 {
                     "          It is not far to Heka's, so you decide to walk. Fresh air does an"_cp,
                     "          agent good. On the way you consider how to get into Heka's house,"_cp,
-                    "          as Heka, they say, does not care for visitors. The following"_cp,
+                    "          since Heka, by all accounts, does not care for visitors. These"_cp,
                     "          ideas pop into your head:"_cp,
                 },
             .options =
@@ -25,14 +25,14 @@ constexpr Episode2Text kEnglishEpisode2 = {
             .loudspeaker =
                 {
                     "          The loudspeaker suit is obviously the best disguise. Who would ever"_cp,
-                    "          suspect a loudspeaker? Still, a good agent never relies on just one"_cp,
-                    "          speaker. All three costumes it is, from \"Suits & Masks\". Off you go!"_cp,
+                    "          suspect a loudspeaker? Still, a good agent always has a plan B and a"_cp,
+                    "          plan C. All three costumes it is, from \"Suits & Masks\". Off you go!"_cp,
                 },
             .pizza =
                 {
                     "          A pizza man is always welcome, at least where people are hungry."_cp,
                     "          But what if Heka has just eaten? Best get all three costumes, to be"_cp,
-                    "          safe. They sell them round the corner, at \"Suits & Masks\"."_cp,
+                    "          safe. You set off for \"Suits & Masks\", feeling peckish already."_cp,
                 },
             .plumber =
                 {
@@ -64,7 +64,7 @@ constexpr Episode2Text kEnglishEpisode2 = {
             .scissors =
                 {
                     "          You clear your throat and ask whether you might borrow the scissors"_cp,
-                    "          on the table for a moment. The shopkeeper gives you a baffled look"_cp,
+                    "          on the table for a moment. The shopkeeper gives you a puzzled look"_cp,
                     "          and grunts a yes. As you take them, you quietly palm the fake-wound"_cp,
                     "          tattoo sticker lying on the counter. It looks alarmingly real."_cp,
                 },
@@ -118,8 +118,8 @@ constexpr Episode2Text kEnglishEpisode2 = {
                 },
             .roar =
                 {
-                    "          \"AAAAARGH!\" you roar at the top of your lungs, and the shopkeeper"_cp,
-                    "          jumps. You show him your hand, and he takes the tattoo for a wound."_cp,
+                    "          \"AAAAARGH!\" you roar, and the shopkeeper nearly jumps out of his"_cp,
+                    "          skin. You show him your hand, and he takes the tattoo for a wound."_cp,
                     "          \"Good heavens, how did you get that?\" he asks in horror."_cp,
                     "          \"Your scissors,\" you whimper. \"Their screw is completely loose!\""_cp,
                     "          \"Impossible! We inspect our scissors every single day!\" he insists."_cp,
@@ -145,7 +145,7 @@ constexpr Episode2Text kEnglishEpisode2 = {
         {
             .speech =
                 {
-                    "          \"You moth-eaten lid of a CD case!\" you begin your merciless sermon."_cp,
+                    "          \"You moth-eaten lid of a CD case!\" you begin, and you show no mercy."_cp,
                     "          \"I came here for service, and what did I get? A huge wound in my"_cp,
                     "          hand! I shall take you to court and claim damages for mental and"_cp,
                     "          physical suffering, for poor service, for the poor hinges on your"_cp,
@@ -157,7 +157,7 @@ constexpr Episode2Text kEnglishEpisode2 = {
                     "          The shopkeeper is speechless. He stares at you open-mouthed, then"_cp,
                     "          scurries off for the costumes and thrusts them into your arms."_cp,
                     "          \"Take them, please, and take this comb as well, all free of"_cp,
-                    "          charge!\" he begs. You graciously accept the offer."_cp,
+                    "          charge!\" he begs. You accept graciously, comb and all."_cp,
                 },
             .pressKey = "                           CONTINUE by pressing a key..."_cp,
         },

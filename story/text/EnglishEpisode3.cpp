@@ -44,7 +44,7 @@ constexpr Episode3Text kEnglishEpisode3 = {
                     "          You pull on the plumber's overalls, march up to the door and mumble"_cp,
                     "          something about trouble with the pipes. The servant looks you up"_cp,
                     "          and down, then pushes the door almost shut. Through the gap you"_cp,
-                    "          hear: \"Our pipes are solid gold. The only leak here would be you.\""_cp,
+                    "          hear: \"Our pipes are solid gold, sir. They would not dare to leak.\""_cp,
                 },
             .pizza =
                 {
@@ -86,9 +86,9 @@ constexpr Episode3Text kEnglishEpisode3 = {
                     "          '74. You spring to your feet, run through bushes and fountains out"_cp,
                     "          to the street, trip, tear your trousers and hurl yourself upon the"_cp,
                     "          attacker. \"Ow! I only asked for an autograph!\" he yelps."_cp,
-                    "          An autograph hunter, then. You explain quickly that you, too, are"_cp,
-                    "          after an autograph, and you hand Klausie your pen."_cp,
-                    "          At least you have met your hero and got his autograph."_cp,
+                    "          An autograph hunter, then. You explain that you are one as well,"_cp,
+                    "          and hand Klausie your own pen. He signs for you both."_cp,
+                    "          You have met your hero, and you have his signature to prove it."_cp,
                     "          Everything went exactly according to plan."_cp,
                 },
             .conscience =
@@ -183,8 +183,8 @@ constexpr Episode3Text kEnglishEpisode3 = {
             .story =
                 {
                     "          Heka glances at his bare wrist and announces, out of the blue, that"_cp,
-                    "          the meeting is over. A servant shows you out. In the street it comes"_cp,
-                    "          to you where to go next: next door, to Pena's. It is a shorter walk"_cp,
+                    "          the meeting is over. A servant shows you out. In the street it dawns"_cp,
+                    "          on you where to go next: next door, to Pena's. It is a shorter walk"_cp,
                     "          than the one from Heka's front door to Heka's office."_cp,
                 },
             .pressKey = "                        CONTINUE by pressing a key..."_cp,

@@ -11,8 +11,8 @@ constexpr Episode4Text kEnglishEpisode4 = {
         {
             .intro =
                 {
-                    "          Your finger is already on Pena's doorbell when a strange thud comes"_cp,
-                    "          from inside, then a shout. You creep silently under the window."_cp,
+                    "          Your finger is already on Pena's doorbell when there is a thud from"_cp,
+                    "          inside, then a shout. You creep along under the window."_cp,
                     "          Your first observation is shocking: these windows have NOT been"_cp,
                     "          washed for at least seven months. The second is worse still: a man"_cp,
                     "          in there is threatening another with a p e n."_cp,
@@ -25,7 +25,7 @@ constexpr Episode4Text kEnglishEpisode4 = {
                 },
             .noSupplies =
                 {
-                    "          The windows cry out for a wash, but you haven't a single tool."_cp,
+                    "          The windows cry out for a wash, but you have nothing to do it with."_cp,
                 },
             .roof =
                 {
@@ -80,11 +80,11 @@ constexpr Episode4Text kEnglishEpisode4 = {
         {
             .intro =
                 {
-                    "          The pen man carries you into the very broom cupboard your brush"_cp,
+                    "          The pen man hauls you into the very broom cupboard your brush"_cp,
                     "          came from and locks the door. Soon it opens again, and Heka and"_cp,
                     "          Pena come flying in beside you. \"All I wanted was the bottom of"_cp,
                     "          that letterbox for my collection!\" the man shouts through the door."_cp,
-                    "          \"But Heka gets so much post that nobody can get the bottom off"_cp,
+                    "          \"But Heka gets so much post that nobody can prise the bottom off"_cp,
                     "          unnoticed. So I'm taking the whole box! And an apple from"_cp,
                     "          Pentti's fruit bowl while I'm at it! MUAHAHAHAHAA!\""_cp,
                     "          Pena explains that the man is one of his card-playing friends and"_cp,
@@ -136,7 +136,7 @@ constexpr Episode4Text kEnglishEpisode4 = {
                     "          down the road the man is pedalling off, alone on a tandem, with the"_cp,
                     "          letterbox under his arm. You empty your pockets. The haul: a spoon,"_cp,
                     "          a coat hanger that caught on your coat this morning, nail varnish,"_cp,
-                    "          your shoelaces and Pena's pocket calculator stand. In no time you"_cp,
+                    "          your shoelaces and Pena's pocket calculator stand. From these you"_cp,
                     "          build a bazooka of sorts that might stop the man before he vanishes."_cp,
                 },
             .hesitation =

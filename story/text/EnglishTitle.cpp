@@ -8,7 +8,7 @@ namespace orvokki {
 constexpr TitleText kEnglishTitle = {
     .title =
         {
-            .welcome = "           Welcome to the game O R V O K K I   4000X7ⁿ "_cp,
+            .welcome = "           Welcome to O R V O K K I   4000X7ⁿ "_cp,
             .designedBy = "           This game was designed and made by"_cp,
             .maker = "                          R&V-SOFTWARE"_cp,
             .pressKey = "                        (press a key)  "_cp,
@@ -20,7 +20,7 @@ constexpr TitleText kEnglishTitle = {
             .firstTask = "Your first task is to think up a cover name for yourself"_cp,
             .coverNamePrompt = "So fire away "_cp,
             .defaultCoverName = "Agent-man"_cp,
-            .coverNameBefore = "All right "_cp,
+            .coverNameBefore = "All right, "_cp,
             .coverNameAfter = ", your second task is"_cp,
             .secondTask = "To save the world."_cp,
             .options =
@@ -40,8 +40,8 @@ constexpr TitleText kEnglishTitle = {
                 },
             .paragraph2 =
                 {
-                    "Heka's flea market is a world-famous centre of trade. Its closure would deal"_cp,
-                    "the world's markets a blow so heavy that trade could be paralysed for weeks."_cp,
+                    "Heka's flea market is a world-famous centre of trade. Should it stay shut, the"_cp,
+                    "world's markets would take a blow so hard that trade could seize up for weeks."_cp,
                     "Stockbrokers have already stocked up on handkerchiefs."_cp,
                 },
             .paragraph3 =
