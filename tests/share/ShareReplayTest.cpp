@@ -79,6 +79,7 @@ TEST(ReplayLink, ALinkItCannotPlayIsOneLineAndStatusTwo) {
   }
   const std::string past = *share::encodeLink({Language::finnish, pastTheEnd});
   const std::string good = *share::encodeLink({Language::english, {{'k', 0}}});
+  const std::string tooLong(9000, 'k');  // the cases' views of it outlive them
   struct Case {
     const char* name;
     std::vector<std::string_view> args;
@@ -87,7 +88,7 @@ TEST(ReplayLink, ALinkItCannotPlayIsOneLineAndStatusTwo) {
   const Case cases[] = {
       {"damaged", {"--link", "#v1.fi.k.2.k1.kAAAA"}, "bad link: the link is damaged"},
       {"another version", {"--link", "#v7.fi.k.2.xyzw"}, "another version"},
-      {"too long", {"--link", std::string(9000, 'k')}, "too long"},
+      {"too long", {"--link", tooLong}, "too long"},
       {"past the end", {"--link", past}, "past the end of the play: 2 of its"},
       {"with a script", {"--link", good, "k"}, "more than one key script"},
       {"after a script", {"k", "--link", good}, "--link and a key script"},
