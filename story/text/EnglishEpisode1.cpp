@@ -92,7 +92,7 @@ constexpr Episode1Text kEnglishEpisode1 = {
             .options =
                 {
                     "1) You press the emergency button"_cp,
-                    "2) You shove the lift's roof hatch open and climb on top of the lift"_cp,
+                    "2) You shove the roof hatch open and climb on top of the lift"_cp,
                 },
             .button =
                 {

@@ -162,7 +162,7 @@ constexpr Episode4Text kEnglishEpisode4 = {
                 {
                     "1) Fire the makeshift bazooka at the man"_cp,
                     "2) Remind yourself how serious the situation is"_cp,
-                    "3) Look at your autograph"_cp,
+                    "3) Look at the autograph"_cp,
                 },
             .prompt = "What do you do ??? "_cp,
         },
