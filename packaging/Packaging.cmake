@@ -42,6 +42,18 @@ orvokki_compressed(${CMAKE_CURRENT_LIST_DIR}/debian/changelog
   ${PROJECT_BINARY_DIR}/doc/changelog.gz ${CMAKE_INSTALL_DATADIR}/doc/orvokki)
 add_custom_target(orvokki_manual_pages ALL DEPENDS ${compressed_files})
 
+# The compiler's and the C library's version strings (.comment) are of no use
+# in an installed program; Debian's own packages leave them out.
+if(CMAKE_OBJCOPY)
+  foreach(program orvokki orvokki-replay)
+    if(TARGET ${program})
+      install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ORVOKKI_GAMES_DIR}/${program}\"
+        COMMAND_ERROR_IS_FATAL ANY)")
+    endif()
+  endforeach()
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvokki)
 set(CPACK_PACKAGE_VENDOR "R&V-SOFTWARE")

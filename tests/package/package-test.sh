@@ -154,7 +154,12 @@ if ! lintian --fail-on error,warning --display-info "$deb" >"$out/lintian.txt" 2
   cat "$out/lintian.txt" >&2
   fail "lintian finds errors or warnings in $(basename "$deb") (or did not run)"
 fi
-ok "lintian: no error, no warning ($(grep -c '^I: ' "$out/lintian.txt" || true) informational notes)"
+# Nor any note of a program built without Debian's hardening or with the
+# compiler's version strings left in.
+if grep -E '^I: .*(hardening-|binary-has-unneeded-section)' "$out/lintian.txt"; then
+  fail "lintian finds the programs unhardened or unstripped (above)"
+fi
+ok "lintian: no error, no warning, no hardening note ($(grep -c '^I: ' "$out/lintian.txt" || true) informational notes)"
 # The files of the package (not its folders), as absolute paths.
 dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./|/|; /\/$/!p' >"$out/files.txt"
 
@@ -290,6 +295,17 @@ for bin in orvokki orvokki-replay; do
       fail "$bin needs $soname from $owner, which Depends lacks: $depends"
   done
 done
+# Built as Debian builds its programs (dpkg-buildflags): Debian's own check
+# of the hardening finds it all, and nothing of the compiler's is left. Its
+# control-flow check is not asked for: Debian 12's C library start files carry
+# no CET marks, so no program linked here has them (not even /usr/bin/ls), and
+# dpkg-buildflags gives no such flag.
+for bin in orvokki orvokki-replay; do
+  hardening-check --nocfprotection "$prefix/usr/games/$bin" >"$out/hardening-$bin.txt" 2>&1 ||
+    fail "hardening-check fails for $bin: $(cat "$out/hardening-$bin.txt")"
+  ! readelf -S "$prefix/usr/games/$bin" | grep -qF '.comment' || fail "$bin keeps a .comment section"
+done
+ok "hardening-check passes both programs; neither has a .comment section"
 for pkg in libsdl2-2.0-0 libtinfo6 libc6; do
   depends_on "$pkg" || fail "Depends lacks $pkg: $depends"
 done

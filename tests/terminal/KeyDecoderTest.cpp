@@ -44,8 +44,18 @@ void expectCases(const char* terminal, const std::vector<Case>& cases) {
     std::vector<KeyEvent> between = {key('a', 30)};
     between.insert(between.end(), c.expected.begin(), c.expected.end());
     between.push_back(key('b', 48));
+    // GCC 12 inlines this concatenation into copies whose overlap check it
+    // then misreads, in optimised builds for some targets (s390x): a restrict
+    // violation that cannot happen, no longer reported by GCC 13.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     EXPECT_EQ(decodeAll("a" + std::string(c.bytes) + "b"), between)
         << terminal << ": " << c.name << " between letters";
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
   }
 }
 

@@ -18,7 +18,17 @@ namespace {
 TerminalOutput tokens(ColourMode colours = ColourMode::sixteen) {
   TerminalOutput out;
   out.moveTo = [](int row, int column) {
+  // GCC 12 inlines this concatenation into copies whose overlap check it
+  // then misreads in optimised builds: a restrict violation that cannot
+  // happen, no longer reported by GCC 13.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     return "<" + std::to_string(row) + "," + std::to_string(column) + ">";
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
   };
   out.back = "<-";
   out.clear = "[clr]";

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
         orvokki::replay::parseArguments(args, std::getenv("ORVOKKI_LANGUAGE"));
     status = orvokki::replay::run(options, std::cout, std::cerr);
   } catch (const orvokki::replay::UsageError& e) {
-    std::cerr << "orvokki-replay: " << e.what() << '\n';
+    // One line on standard error, written as the game writes its own.
+    std::fprintf(stderr, "orvokki-replay: %s\n", e.what());
     return 2;
   } catch (const std::bad_alloc&) {
     // Nothing is allocated on this way out.
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
   }
   std::cout.flush();
   if (!std::cout) {
-    std::cerr << "orvokki-replay: cannot write the report to standard output\n";
+    std::fputs("orvokki-replay: cannot write the report to standard output\n", stderr);
     return 2;
   }
   return status;
