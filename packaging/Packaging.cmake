@@ -88,8 +88,5 @@ There are three ways to play:\n\
 The package also holds orvokki-replay, which plays the game from a key script\n\
 and reports or saves the screen.")
 
-include(${CMAKE_CURRENT_LIST_DIR}/SourceArchive.cmake)
-# The Debian package installs below /usr; the source archive is the tree as
-# it is, below its own folder only.
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackPerGenerator.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/CPackShared.cmake)
 include(CPack)

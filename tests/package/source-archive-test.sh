@@ -43,6 +43,23 @@ else
   ok "the archive holds $(wc -l <"$out/files.txt") files and nothing built (not a git checkout)"
 fi
 
+# The date every file of it carries, kept for a build from it: the commit's,
+# or the one set explicitly.
+kept=$(tar -xzOf "$archive" "$top/packaging/source-date-epoch") ||
+  fail "the archive keeps no date in packaging/source-date-epoch"
+if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+  want=$SOURCE_DATE_EPOCH
+elif git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  want=$(git -C "$source" log -1 --format=%ct)
+else
+  want=$(cat "$source/packaging/source-date-epoch")
+fi
+[ "$kept" = "$want" ] || fail "the archive keeps the date $kept, not $want"
+dates=$(TZ=UTC tar --numeric-owner -tvzf "$archive" | awk '{ print $4, $5 }' | sort -u)
+[ "$(wc -l <<<"$dates")" -eq 1 ] && [ "$dates" = "$(TZ=UTC date -d "@$want" '+%Y-%m-%d %H:%M')" ] ||
+  fail "the archive's files do not all carry the date $want: $dates"
+ok "every file of the archive carries the date it keeps, $want ($(TZ=UTC date -d "@$want"))"
+
 # The README's commands, line by line as they stand there, in an empty folder
 # that holds only the archive, with nothing of this build in the environment.
 # Warnings are errors there, as in every build the tests make: this release
@@ -64,3 +81,12 @@ printf '%s\n' "$commands" >"$out/commands.sh"
   fail "the README's commands failed in a clean folder (see $out/clean.log): $(tail -15 "$out/clean.log")"
 grep -q '100% tests passed' "$out/clean.log" || fail "the unit tests did not all pass: $(tail -5 "$out/clean.log")"
 ok "unpacked in a clean folder, the README's commands build it and pass the unit tests: $(grep 'tests passed' "$out/clean.log")"
+
+# The archive made again from the unpacked tree, with no date in the
+# environment, is the same archive to the byte: the date it keeps is the one
+# its files carry.
+(cd "$out/clean/$top/build" && env -u SOURCE_DATE_EPOCH cpack --config CPackSourceConfig.cmake \
+  -B "$out/again") >"$out/again.log" 2>&1 || fail "cpack in the unpacked tree failed: $(tail -5 "$out/again.log")"
+cmp "$archive" "$out/again/$(basename "$archive")" ||
+  fail "the archive made again from the unpacked tree differs from the archive"
+ok "made again from the unpacked tree, the archive is the same to the byte"
