@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/Language.h"
@@ -60,7 +61,9 @@ class ReplayTool : public ::testing::Test {
   // ulimit), `input` its standard input's redirection.
   ToolRun run(const std::vector<std::string>& args, const std::string& before = "",
               const std::string& input = "</dev/null") const {
-    std::string command = before + "exec " + shellQuoted(ORVOKKI_REPLAY_BIN);
+    // In a cross build the tool runs in the build's emulator.
+    std::string command =
+        before + "exec " + std::string(ORVOKKI_EMULATOR) + " " + shellQuoted(ORVOKKI_REPLAY_BIN);
     for (const std::string& arg : args) command.append(" ").append(shellQuoted(arg));
     const fs::path errFile = dir_ / "stderr";
     command.append(" 2>").append(shellQuoted(errFile.string())).append(" ").append(input);
@@ -392,9 +395,18 @@ TEST_F(ReplayTool, AScriptThatCannotBeReadIsOneLineAndStatusTwo) {
 #else
 #define SKIP_UNDER_SANITIZERS() (void)0
 #endif
+// In a cross build the tool runs in the build's emulator (qemu-user), which
+// alone needs more address space than these tests' cap.
+constexpr std::string_view kEmulator = ORVOKKI_EMULATOR;
+#define SKIP_UNDER_EMULATOR()                                        \
+  if (!kEmulator.empty()) {                                          \
+    GTEST_SKIP() << "the tool runs under " << kEmulator              \
+                 << ", which needs more address space than the cap"; \
+  }
 
 TEST_F(ReplayTool, ALongScriptPlaysInSmallMemory) {
   SKIP_UNDER_SANITIZERS();
+  SKIP_UNDER_EMULATOR();
   // Three million keys (16 MB) typed and erased at the cover-name prompt, in
   // an address space of 64 MB: held whole, the script alone would take
   // several hundred.
@@ -416,6 +428,7 @@ TEST_F(ReplayTool, ALongScriptPlaysInSmallMemory) {
 
 TEST_F(ReplayTool, RunningOutOfMemoryIsAMessageNeverAnAbort) {
   SKIP_UNDER_SANITIZERS();
+  SKIP_UNDER_EMULATOR();
   // From the smallest address space in which the tool starts at all, up to
   // one in which a road with every report and file is played: at each size
   // the tool plays it, or says it ran out of memory (status 1) or could not

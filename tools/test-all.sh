@@ -14,7 +14,7 @@
 #   bound of a test that sets none of its own (300 s).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-all_stages=(install format dev full cross test clang sanitize fuzz)
+all_stages=(install format dev full cross test clang s390x sanitize fuzz)
 wanted=",$(IFS=,; echo "${all_stages[*]}"),"
 while [ $# -gt 0 ]; do
   case $1 in
@@ -152,6 +152,25 @@ if stage clang "a release build with Clang and warnings as errors"; then
   CC=clang-14 CXX=clang++-14 cmake -S "$here" -B "$build-release-clang" \
     -DCMAKE_BUILD_TYPE=Release -DORVOKKI_WERROR=ON >/dev/null
   cmake --build "$build-release-clang" -j"$jobs"
+  stage_done
+fi
+
+if stage s390x "the unit tests of a big-endian cross build (s390x) under qemu"; then
+  # Built first as a plain cross build, with no emulator: nothing of the
+  # target may run while it builds. Then configured again with qemu-user as
+  # its emulator (tools/linux-cross.cmake finds it) and the unit tests run,
+  # so that a fault of byte order cannot land.
+  # The icon is drawn by the dev stage's icon tool when that stage ran.
+  cross=$build-s390x
+  icon_tool=$(realpath -m "$build-core/tools/icon/orvokki-icon")
+  [ -x "$icon_tool" ] || icon_tool=
+  cmake -S "$here" -B "$cross" -DCMAKE_TOOLCHAIN_FILE="$here/tools/s390x-linux-gnu.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR= -DORVOKKI_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release \
+    -DORVOKKI_WERROR=ON -DORVOKKI_ICON_TOOL="$icon_tool" >/dev/null
+  cmake --build "$cross" -j"$jobs"
+  cmake -U CMAKE_CROSSCOMPILING_EMULATOR "$cross" >/dev/null
+  cmake --build "$cross" -j"$jobs"
+  run_ctest "$cross" -L '^unit$'
   stage_done
 fi
 
