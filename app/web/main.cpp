@@ -1,25 +1,49 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The browser build's entry: the page calls orvokki_play for every play,
 // the first on load and one more for each "play again", and
-// orvokki_set_language to choose the language of the plays that follow.
+// orvokki_set_language to choose the language of the plays that follow. A
+// link opened (orvokki_open_link) gives the next play its language and its
+// first keys; orvokki_share_link and orvokki_make_movie give the play so far
+// as a link and as an animation, made by the same code as orvokki-replay's.
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/common/Play.h"
 #include "console/Language.h"
 #include "host/web/WebHost.h"
+#include "tools/share/Movie.h"
+#include "tools/share/PlayLink.h"
 
 namespace {
 // The language of the next plays.
 orvokki::Language gLanguage = orvokki::Language::finnish;
+// The keys of a link opened, for the next play.
+std::optional<std::vector<orvokki::Keystroke>> gLinkKeys;
+// The play under way (nullptr between plays), and the last play's link, kept
+// after it ends for its animation.
+orvokki::web::WebHost* gHost = nullptr;
+orvokki::share::PlayLink gLastPlay;
+// What the page reads back: the last link made and the last animation.
+std::string gLinkText;
+std::vector<std::uint8_t> gMovie;
+
+orvokki::share::PlayLink playSoFar() {
+  if (gHost == nullptr) return gLastPlay;
+  return {gLastPlay.language, gHost->keysGiven()};
+}
 }  // namespace
 
 extern "C" {
 // How the play ended: 0 after the closing screen, 1 by the break key (or the
-// page ending it), 2 by a run-time error, whose report line is given.
+// page ending it), 2 by a run-time error, whose report line is given, 3 at
+// the end of the story before the keys of the link it was opened with ran out
+// (the link leads past the end of a play).
 void orvokki_page_finished(int how, const char* report);
 
 // Chooses the language of the next plays by its code ("fi"); returns 1, or 0
@@ -32,13 +56,65 @@ EMSCRIPTEN_KEEPALIVE int orvokki_set_language(const char* code) {
   return 1;
 }
 
+// Reads a link for the next play. Returns 0 when it can be played (its
+// language is then the next plays'), else why not: 1 damaged, 2 too long, 3
+// of another version's form, 4 in a language the game does not have.
+EMSCRIPTEN_KEEPALIVE int orvokki_open_link(const char* link) {
+  gLinkKeys.reset();
+  const orvokki::share::LinkReading reading =
+      orvokki::share::decodeLink(link == nullptr ? "" : link);
+  if (!reading.play) return static_cast<int>(reading.fault);
+  gLanguage = reading.play->language;
+  gLinkKeys = reading.play->keys;
+  return 0;
+}
+
+// The code of the next plays' language ("fi").
+EMSCRIPTEN_KEEPALIVE const char* orvokki_language(void) {
+  return orvokki::languageCode(gLanguage).data();
+}
+
+// The link of the play so far (the text after the "#"), or "" when there is
+// no play or its keys make a link too long.
+EMSCRIPTEN_KEEPALIVE const char* orvokki_share_link(void) {
+  gLinkText = gHost == nullptr ? std::string()
+                               : orvokki::share::encodeLink(playSoFar()).value_or(std::string());
+  return gLinkText.c_str();
+}
+
+// Makes the animation of the play so far (or of the last play, once it has
+// ended) and returns its size in bytes, 0 when there is none; its bytes are
+// at orvokki_movie_bytes until the next call.
+EMSCRIPTEN_KEEPALIVE int orvokki_make_movie(void) {
+  std::string error;
+  try {
+    gMovie = orvokki::share::movieOfPlay(playSoFar(), error);
+  } catch (const std::exception&) {
+    gMovie.clear();  // memory ran out: no animation, the play goes on
+  }
+  return static_cast<int>(gMovie.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* orvokki_movie_bytes(void) {
+  return gMovie.data();
+}
+
 EMSCRIPTEN_KEEPALIVE void orvokki_play(void) {
   orvokki::app::PlayOutcome outcome;
+  const bool fromLink = gLinkKeys.has_value();
+  bool beyondTheLink = true;
   {
     // The host holds a whole screen: it lives on the heap, not on the small
     // stack, and is gone before the page hears of the end.
     const auto host = std::make_unique<orvokki::web::WebHost>(gLanguage);
+    if (fromLink) host->playFirst(std::move(*gLinkKeys));
+    gLinkKeys.reset();
+    gHost = host.get();
+    gLastPlay = {gLanguage, {}};
     outcome = orvokki::app::play(*host, gLanguage);
+    gLastPlay.keys = host->keysGiven();
+    gHost = nullptr;
+    beyondTheLink = host->pastTheFirstKeys();
   }
   // A failure (memory ran out) is still an end with a report, not a dead page.
   int how = 0;
@@ -49,6 +125,9 @@ EMSCRIPTEN_KEEPALIVE void orvokki_play(void) {
   } else if (outcome.end.kind == orvokki::PlayEnd::Kind::error) {
     how = 2;
     report = outcome.end.errorReport();
+  } else if (!beyondTheLink) {
+    // A link that takes the play to its end has no screen to go on from.
+    how = 3;
   } else if (outcome.end.kind != orvokki::PlayEnd::Kind::finished) {
     how = 1;
   }

@@ -29,7 +29,13 @@ constexpr int kMaxSidePx = 16384;
 
 }  // namespace
 
-WebHost::WebHost(Language language) : account_(false, language) {}
+WebHost::WebHost(Language language) : account_(false, language), language_(language) {}
+
+void WebHost::playFirst(std::vector<Keystroke> keys) {
+  first_ = std::move(keys);
+  firstTaken_ = 0;
+  live_ = first_.empty();
+}
 
 void WebHost::enterScreenMode() {
   anythingShown_ = false;
@@ -37,6 +43,9 @@ void WebHost::enterScreenMode() {
 }
 
 void WebHost::poll(KeyboardInput& input) {
+  // Nothing takes keys out of the queue here: what it holds past `queued` at
+  // the end came in now, for the play's link.
+  const std::size_t queued = input.size();
   pageInput_.pass(input);
   PageEvent event;
   while (orvokki_page_take_event(&event) != 0) {
@@ -47,6 +56,9 @@ void WebHost::poll(KeyboardInput& input) {
     }
     event = PageEvent{};
   }
+  KeyboardInput added = input;
+  for (std::size_t i = 0; i < queued; ++i) (void)added.pop();
+  while (const auto key = added.pop()) given_.push_back(*key);
 }
 
 void WebHost::resize(int width, int height) {
@@ -75,10 +87,35 @@ void WebHost::show(const Screen& screen) {
 }
 
 void WebHost::waitReached(const WaitInfo& info, const Screen& screen) {
-  announce(account_.waitReached(info, screen), true);
+  if (live_) {
+    announce(account_.waitReached(info, screen), true);
+    return;
+  }
+  lastScene_.assign(info.scene);
+  lastWait_ = info;
+  lastWait_.scene = lastScene_;
+  if (firstTaken_ == first_.size()) goLive(screen);
+}
+
+void WebHost::goLive(const Screen& screen) {
+  // The first wait shown: the region tells its whole screen, as at a new
+  // one (a line half typed included).
+  live_ = true;
+  account_ = plain::Account(false, language_);
+  announce(account_.waitReached(lastWait_, screen), true);
 }
 
 void WebHost::waitForInput(const Screen& screen, const TextCursor& cursor, KeyboardInput& input) {
+  if (!live_) {
+    // Nothing between is shown or told: the keys go in one at a time, each
+    // when the program asks, as the replay tool gives them.
+    if (firstTaken_ < first_.size()) {
+      input.push(first_[firstTaken_]);
+      given_.push_back(first_[firstTaken_++]);
+      return;
+    }
+    goLive(screen);
+  }
   show(screen);
   announce(account_.waitStarts(), false);
   for (;;) {
@@ -97,6 +134,7 @@ void WebHost::waitForInput(const Screen& screen, const TextCursor& cursor, Keybo
 }
 
 void WebHost::pictureDrawn(std::string_view description) {
+  if (!live_) return;
   account_.pictureDrawn(description);
 }
 

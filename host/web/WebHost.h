@@ -34,12 +34,24 @@ class WebHost : public Host {
   void pictureDrawn(std::string_view description) override;
   void restore() override;
 
+  // Keys the program takes first, before anything is shown (a link's): each
+  // is given at a wait as if typed there, and the wait they leave open is the
+  // first the page shows, and the first the live region tells (the whole
+  // screen, as if new).
+  void playFirst(std::vector<Keystroke> keys);
+  // Whether the play has reached a wait beyond the keys given first.
+  bool pastTheFirstKeys() const { return live_; }
+  // Every key the program has been given in this play, in order: at a wait
+  // all of them have been taken.
+  const std::vector<Keystroke>& keysGiven() const { return given_; }
+
  private:
   void show(const Screen& screen);
   // The screen last shown, drawn again at the present size.
   void draw();
   void resize(int width, int height);
   void announce(const std::string& text, bool atWait);
+  void goLive(const Screen& screen);
 
   PageInput pageInput_{};
   decltype(Screen::pixels) shown_{};
@@ -48,6 +60,13 @@ class WebHost : public Host {
   std::vector<std::uint32_t> frame_;  // RGBA in memory order, as the canvas takes it
   // Nothing the player types is shown to the reader but through the account.
   plain::Account account_;
+  Language language_;
+  std::vector<Keystroke> first_;
+  std::size_t firstTaken_ = 0;
+  bool live_ = true;
+  WaitInfo lastWait_{};
+  std::string lastScene_;
+  std::vector<Keystroke> given_;
 };
 
 }  // namespace orvokki::web

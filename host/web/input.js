@@ -125,6 +125,12 @@ var orvokkiInput = function (options) {
       if (!e.repeat) options.toggleFullscreen();
       return;
     }
+    // Ctrl+Alt+S, which the game does not take, shares the play so far.
+    if (ctrl && alt && code === 'KeyS' && !e.shiftKey) {
+      e.preventDefault();
+      if (!e.repeat) options.share();
+      return;
+    }
     // Shift+Tab gives the keys to the page: the focus goes to its buttons.
     if (code === 'Tab' && e.shiftKey && !ctrl && !alt && document.activeElement === typing) {
       e.preventDefault();

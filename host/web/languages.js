@@ -28,6 +28,13 @@ var orvokkiLanguages = function (options) {
     document.documentElement.lang = language;
     document.getElementById('hint').textContent = w.hint;
     document.getElementById('fullscreen').textContent = w.fullscreen;
+    [['share', w.shareShort, w.share, w.shareTitle], ['movie', w.movieShort, w.movie, w.movie]]
+      .forEach(function (button) {
+        var element = document.getElementById(button[0]);
+        element.textContent = button[1];
+        element.setAttribute('aria-label', button[2]);
+        element.title = button[3];
+      });
     document.getElementById('again').textContent = w.again;
     var licence = document.getElementById('licence');
     licence.textContent = w.licence;
@@ -67,7 +74,7 @@ var orvokkiLanguages = function (options) {
   }
 
   // A new language holds from the next play on; chosen during a play, the
-  // play starts again in it.
+  // play starts again in it. (A link opened chooses its own.)
   function choose(code) {
     if (code === language || !orvokkiWords[code]) return;
     language = code;
@@ -87,5 +94,5 @@ var orvokkiLanguages = function (options) {
   });
   showWords();
 
-  return { words: words, setUp: setUp, tellProgram: tellProgram };
+  return { words: words, setUp: setUp, tellProgram: tellProgram, choose: choose };
 };

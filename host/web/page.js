@@ -4,7 +4,8 @@
 // panel shown when a play ends; the live region that a screen reader reads
 // the story from; and the calls the program makes (library.js), each handed
 // to the part of the page it is for: the layout (layout.js, with fit.js), the
-// input (input.js) and the language (languages.js, with words.js). Nothing
+// input (input.js), the language (languages.js, with words.js) and the play
+// shared as a link or an animation (share.js). Nothing
 // here runs unless an event arrives: there is no frame loop and no timer.
 var orvokkiPage = (function () {
   'use strict';
@@ -37,6 +38,9 @@ var orvokkiPage = (function () {
       keepFiles();
     },
     toggleFullscreen: toggleFullscreen,
+    share: function () {
+      share.share();
+    },
     touched: function () {
       display.layout();
     },
@@ -70,6 +74,27 @@ var orvokkiPage = (function () {
     navigator.serviceWorker.register('sw.js').catch(function () {});
   }
 
+  var share = orvokkiShare({
+    words: function () {
+      return language.words();
+    },
+    isPlaying: function () {
+      return playing;
+    },
+    done: function () {
+      input.focusTyping();
+    },
+    // A link put into the address: the play ends, and the next plays it.
+    linkArrived: function () {
+      if (!playing) {
+        start();
+        return;
+      }
+      restartPending = true;
+      input.endPlay();
+    },
+  });
+
   function queueSize() {
     var size = display.size();
     input.queueResize(size.width, size.height);
@@ -85,6 +110,10 @@ var orvokkiPage = (function () {
   }
 
   function start() {
+    // A link in the address plays in its own language (chosen before the
+    // play is under way, so that the choice starts nothing).
+    var linked = share.takeFromAddress();
+    if (linked) language.choose(linked);
     input.clear();
     delete body.dataset.end;
     panel.hidden = true;
@@ -150,6 +179,12 @@ var orvokkiPage = (function () {
     },
     finished: function (how, text) {
       var endings = ['closing', 'break', 'error'];
+      if (how === 3) {
+        // The link opened led past the end of a play: a fresh one.
+        share.pastTheEnd();
+        setTimeout(start, 0);
+        return;
+      }
       if (restartPending) {
         // Ended for a new language: the new play starts once this call into
         // the program has returned.

@@ -125,40 +125,43 @@ TEST(PlayLink, WhatIsNotALinkOfThisVersionIsRefusedInOneLine) {
   const std::string good = linkOf({Language::finnish, keysOf("k\n2\nk1\n", true)});
   // Links that pass the check but break the form.
   auto checked = [](std::string before) { return before + linkCheck(before); };
+  using F = LinkReading::Fault;
   struct Case {
     const char* name;
     std::string link;
     const char* said;
+    F fault;
   };
   const Case cases[] = {
-      {"empty", "", "damaged"},
-      {"a lone #", "#", "damaged"},
-      {"an address without a link", "https://example.org/", "damaged"},
-      {"words", "hello world", "damaged"},
-      {"a script in the fragment", "#<script>alert(1)</script>", "damaged"},
-      {"javascript", "javascript:alert(1)//#v1.fi.", "cut short"},
-      {"the version alone", "v1", "damaged"},
-      {"cut after the version", "v1.", "cut short"},
-      {"cut in the language", good.substr(0, 5), "cut short"},
-      {"cut in the keys", good.substr(0, 9), "check"},
-      {"cut by one", good.substr(0, good.size() - 1), "check"},
+      {"empty", "", "damaged", F::damaged},
+      {"a lone #", "#", "damaged", F::damaged},
+      {"an address without a link", "https://example.org/", "damaged", F::damaged},
+      {"words", "hello world", "damaged", F::damaged},
+      {"a script in the fragment", "#<script>alert(1)</script>", "damaged", F::damaged},
+      {"javascript", "javascript:alert(1)//#v1.fi.", "cut short", F::damaged},
+      {"the version alone", "v1", "damaged", F::damaged},
+      {"cut after the version", "v1.", "cut short", F::damaged},
+      {"cut in the language", good.substr(0, 5), "cut short", F::damaged},
+      {"cut in the keys", good.substr(0, 9), "check", F::damaged},
+      {"cut by one", good.substr(0, good.size() - 1), "check", F::damaged},
       {"one key more", good.substr(0, good.size() - 4) + "1" + good.substr(good.size() - 4),
-       "check"},
-      {"another version", "v2.fi.k.AAAA", "another version"},
-      {"a later version", "#v10.en.whatever", "another version"},
-      {"too long", "#v1.fi." + std::string(kMaxLinkLength, '1'), "too long"},
-      {"a language this build lacks", checked("v1.xx.k."), "language"},
-      {"no language", checked("v1.fik"), "no language"},
-      {"a character that is no key", checked("v1.fi.k!"), "no key"},
-      {"a key cut short", checked("v1.fi.k-AB"), "cut short"},
-      {"a key beyond 16 bits", checked("v1.fi.-___"), "not a key"},
-      {"a key of a bad digit", checked("v1.fi.-A*A"), "not a key"},
+       "check", F::damaged},
+      {"another version", "v2.fi.k.AAAA", "another version", F::otherVersion},
+      {"a later version", "#v10.en.whatever", "another version", F::otherVersion},
+      {"too long", "#v1.fi." + std::string(kMaxLinkLength, '1'), "too long", F::tooLong},
+      {"a language this build lacks", checked("v1.xx.k."), "language", F::language},
+      {"no language", checked("v1.fik"), "no language", F::damaged},
+      {"a character that is no key", checked("v1.fi.k!"), "no key", F::damaged},
+      {"a key cut short", checked("v1.fi.k-AB"), "cut short", F::damaged},
+      {"a key beyond 16 bits", checked("v1.fi.-___"), "not a key", F::damaged},
+      {"a key of a bad digit", checked("v1.fi.-A*A"), "not a key", F::damaged},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const LinkReading reading = decodeLink(c.link);
     EXPECT_FALSE(reading.play.has_value());
     EXPECT_NE(reading.error.find(c.said), std::string::npos) << reading.error;
+    EXPECT_EQ(reading.fault, c.fault);
     EXPECT_EQ(reading.error.find('\n'), std::string::npos);
     EXPECT_LT(reading.error.size(), 100u);
   }

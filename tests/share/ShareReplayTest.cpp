@@ -4,13 +4,19 @@
 // the end of the play, given with a script or a language) is one line and
 // status 2.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "tools/replay/Replay.h"
 #include "tools/road/Roads.h"
+#include "tools/share/Movie.h"
 #include "tools/share/PlayLink.h"
 
 namespace orvokki {
@@ -122,6 +128,28 @@ TEST(ReplayLink, TheLinkHoldsOnlyTheKeysTheGameTook) {
   const Result english =
       replayWith({"--link", *share::encodeLink({Language::english, {{'k', 0}}}), "--text"}, "fi");
   EXPECT_NE(english.out.find("a cover name for yourself"), std::string::npos) << english.out;
+}
+
+TEST(ReplayLink, ThePageMakesTheReplayToolsAnimationOfALink) {
+  const std::string keys(roads::kDeathInTheShaft.substr(0, 30));
+  const Result made = replayWith({"--language", "en", "--make-link", keys});
+  const share::LinkReading reading = share::decodeLink(linkLine(made.out));
+  ASSERT_TRUE(reading.play.has_value()) << reading.error;
+  const std::string file = (std::filesystem::temp_directory_path() /
+                            ("orvokki-share-" + std::to_string(getpid()) + ".png"))
+                               .string();
+  const Result movie = replayWith({"--link", linkLine(made.out), "--movie", file});
+  ASSERT_EQ(movie.status, 0) << movie.err;
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> written((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+  std::filesystem::remove(file);
+  std::string error;
+  const std::vector<std::uint8_t> page = share::movieOfPlay(*reading.play, error);
+  ASSERT_TRUE(error.empty()) << error;
+  EXPECT_GT(page.size(), 1000u);
+  EXPECT_TRUE(page == written) << page.size() << " bytes for " << written.size();
+  EXPECT_TRUE(share::movieOfPlay({Language::finnish, {}}, error).size() > 0) << "the title alone";
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 // host.
 //
 // Usage: page-scaled-check SHOT.png KEYS [EXPECTED.png]
-//   EXPECTED.png, when given, receives the scaler's picture.
+//        page-scaled-check SHOT.png --screen SCREEN.png [EXPECTED.png]
+//   EXPECTED.png, when given, receives the scaler's picture. With --screen the
+//   screen is the 640 x 350 picture that orvokki-replay --png saved.
 // Exits 0 when the two are equal, 1 when they differ, 2 when it cannot judge.
 #include <algorithm>
 #include <cstdio>
@@ -49,6 +51,25 @@ Screen storyScreen(const std::string& script) {
   return console->screen();
 }
 
+// The screen in a 640 x 350 picture of palette colours; false when the
+// picture is no such screen.
+bool screenOfPicture(const char* path, Screen& screen) {
+  Image picture;
+  if (!testpng::readRgb(path, picture) || picture.width != kScreenWidthPx ||
+      picture.height != kScreenHeightPx) {
+    return false;
+  }
+  for (std::size_t i = 0; i < screen.pixels.size(); ++i) {
+    const unsigned char* rgb = &picture.rgb[3 * i];
+    const auto colour = std::find_if(kPalette.begin(), kPalette.end(), [rgb](const Rgb& c) {
+      return c.red == rgb[0] && c.green == rgb[1] && c.blue == rgb[2];
+    });
+    if (colour == kPalette.end()) return false;
+    screen.pixels[i] = static_cast<std::uint8_t>(colour - kPalette.begin());
+  }
+  return true;
+}
+
 Image scaled(const Screen& screen, int width, int height) {
   // Red in the lowest byte: the words' bytes are red, green, blue, alpha.
   const geo::FrameScaler scaler({width, height}, {kScreenWidthPx, kScreenHeightPx}, kPalette,
@@ -69,8 +90,17 @@ Image scaled(const Screen& screen, int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool fromPicture = argc >= 4 && std::string(argv[2]) == "--screen";
+  if (fromPicture) {
+    // The screen's picture in the place of the keys.
+    argv[2] = argv[3];
+    argv[3] = argc == 5 ? argv[4] : nullptr;
+    --argc;
+  }
   if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: page-scaled-check SHOT.png KEYS [EXPECTED.png]\n");
+    std::fprintf(stderr,
+                 "usage: page-scaled-check SHOT.png KEYS [EXPECTED.png]\n"
+                 "       page-scaled-check SHOT.png --screen SCREEN.png [EXPECTED.png]\n");
     return 2;
   }
   Image shot;
@@ -78,14 +108,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "page-scaled-check: cannot read %s\n", argv[1]);
     return 2;
   }
-  Screen screen;
+  auto screen = std::make_unique<Screen>();
   try {
-    screen = storyScreen(argv[2]);
+    if (fromPicture) {
+      if (!screenOfPicture(argv[2], *screen)) {
+        std::fprintf(stderr, "page-scaled-check: %s is not a picture of the screen\n", argv[2]);
+        return 2;
+      }
+    } else {
+      *screen = storyScreen(argv[2]);
+    }
   } catch (const KeyScriptError& e) {
     std::fprintf(stderr, "page-scaled-check: bad key script: %s\n", e.what());
     return 2;
   }
-  const Image expected = scaled(screen, shot.width, shot.height);
+  const Image expected = scaled(*screen, shot.width, shot.height);
   if (argc == 4 && !writePng(argv[3], expected)) {
     std::fprintf(stderr, "page-scaled-check: cannot write %s\n", argv[3]);
     return 2;

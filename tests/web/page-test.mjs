@@ -25,6 +25,7 @@ import {
   check, eventually, expectScaled, expectShown, failed, findOnPath, replayEnd, road, serve, setTools,
   sleep, until, work,
 } from './harness.mjs';
+import { checkLinkIn, checkLinkOffline, checkLinks, setShareTools } from './share.mjs';
 import { languageCodes } from './sources.mjs';
 import { WebKit } from './webkit.mjs';
 
@@ -35,6 +36,7 @@ if (!game) {
   process.exit(2);
 }
 setTools({ replay, road: roadBinary, shotCheck, scaledCheck });
+setShareTools({ replay, road: roadBinary, scaledCheck });
 
 // Window sizes for what the display shows: the small ones where each engine
 // used to blend one-pixel strokes its own way, and wide and tall ones.
@@ -178,11 +180,12 @@ async function measureFirefoxIdle(url) {
   }
 }
 
-async function checkFirefox(url) {
+async function checkFirefox(url, shared) {
   await measureFirefoxIdle(url);
   const firefox = await Firefox.launch(findOnPath(['firefox-esr', 'firefox']));
   try {
     await checkDisplay('Firefox', firefox, url, () => firefox.shootElement('#screen'));
+    await checkLinkIn('Firefox', firefox, url, shared, () => firefox.shootElement('#screen'));
   } finally {
     await firefox.close();
   }
@@ -218,17 +221,19 @@ async function measureWebKitIdle(url) {
   }
 }
 
-async function checkWebKit(url) {
+async function checkWebKit(url, shared) {
   await measureWebKitIdle(url);
   const webkit = await WebKit.launch();
   try {
-    await checkDisplay('WebKit', webkit, url, async () => {
+    const shoot = async () => {
       const box = await webkit.evaluate(
         "(() => { const r = document.getElementById('screen').getBoundingClientRect(); " +
         'const k = devicePixelRatio; return { x: Math.round(r.x * k), y: Math.round(r.y * k), ' +
         'width: Math.round(r.width * k), height: Math.round(r.height * k) }; })()');
       return webkit.shootBox(box);
-    });
+    };
+    await checkDisplay('WebKit', webkit, url, shoot);
+    await checkLinkIn('WebKit', webkit, url, shared, shoot);
   } finally {
     await webkit.close();
   }
@@ -560,6 +565,8 @@ async function checkOffline(browserOptions) {
           `(${told.length} and ${plain.length} characters` +
           (told === plain ? ')' : `; they part at ${differs}: ${JSON.stringify(told.slice(differs, differs + 60))} ` +
                                   `for ${JSON.stringify(plain.slice(differs, differs + 60))})`));
+
+    await checkLinkOffline(page, url);
 
     // A new build: another name for the worker's cache.
     await context.setOffline(false);
@@ -954,9 +961,10 @@ async function main() {
     await checkLayoutSweep(browserOptions, url);
     await checkPlainFiles(browserOptions);
     await checkLanguages(browserOptions, url);
+    const shared = await checkLinks(browserOptions, url, languageCodes().filter(gameKnows));
     await checkChromium(url, browserOptions);
-    await checkFirefox(url);
-    await checkWebKit(url);
+    await checkFirefox(url, shared);
+    await checkWebKit(url, shared);
   } finally {
     server.kill();
     rmSync(work, { recursive: true, force: true });

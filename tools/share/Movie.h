@@ -11,6 +11,7 @@
 
 #include "console/Screen.h"
 #include "tools/png/Png.h"
+#include "tools/share/PlayLink.h"
 
 namespace orvokki::share {
 
@@ -45,5 +46,11 @@ class Movie {
   png::Animation animation_;
   Screen last_{};  // blank before the first wait
 };
+
+// The animation of a play from the title on: its keys played on the
+// headless host in its language, every wait a frame (the keys left when the
+// game ends are not played). Empty, with the reason in `error`, when the play
+// reaches no wait.
+std::vector<std::uint8_t> movieOfPlay(const PlayLink& play, std::string& error);
 
 }  // namespace orvokki::share

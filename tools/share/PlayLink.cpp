@@ -57,8 +57,8 @@ void putDigits(std::string& out, std::uint32_t value, int count) {
     out.push_back(kDigits64[(value >> shift) & 63]);
 }
 
-LinkReading refused(std::string why) {
-  return LinkReading{std::nullopt, std::move(why)};
+LinkReading refused(std::string why, LinkReading::Fault fault = LinkReading::Fault::damaged) {
+  return LinkReading{std::nullopt, fault, std::move(why)};
 }
 
 }  // namespace
@@ -99,7 +99,8 @@ LinkReading decodeLink(std::string_view link) {
   }
   if (link.size() > kMaxLinkLength) {
     return refused("the link is too long (" + std::to_string(link.size()) +
-                   " characters, at most " + std::to_string(kMaxLinkLength) + ")");
+                       " characters, at most " + std::to_string(kMaxLinkLength) + ")",
+                   LinkReading::Fault::tooLong);
   }
   // "vN." first: a link of another version is told as such, not as damaged.
   const std::size_t versionEnd = link.find('.');
@@ -111,7 +112,8 @@ LinkReading decodeLink(std::string_view link) {
   }
   if (version != kVersion) {
     return refused("the link is of another version's form (" + std::string(version) +
-                   "), which this game cannot read");
+                       "), which this game cannot read",
+                   LinkReading::Fault::otherVersion);
   }
   if (link.size() < kCheckLength || versionEnd + 1 > link.size() - kCheckLength) {
     return refused("the link is damaged: it is cut short");
@@ -130,7 +132,8 @@ LinkReading decodeLink(std::string_view link) {
   if (!language) {
     std::string shown;
     for (const char c : code.substr(0, 8)) shown.push_back(isAlnum(c) ? c : '?');
-    return refused("the link is in a language this game does not have (" + shown + ")");
+    return refused("the link is in a language this game does not have (" + shown + ")",
+                   LinkReading::Fault::language);
   }
   PlayLink play{*language, {}};
   const std::string_view keys = rest.substr(languageEnd + 1);
@@ -156,7 +159,7 @@ LinkReading decodeLink(std::string_view link) {
       return refused("the link is damaged: a character that stands for no key");
     }
   }
-  return LinkReading{std::move(play), {}};
+  return LinkReading{std::move(play), LinkReading::Fault::none, {}};
 }
 
 }  // namespace orvokki::share

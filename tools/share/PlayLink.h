@@ -53,7 +53,10 @@ std::optional<std::string> encodeLink(const PlayLink& play);
 std::string linkCheck(std::string_view before);
 
 struct LinkReading {
+  // Why a link is refused, for those who tell it in words of their own.
+  enum class Fault { none, damaged, tooLong, otherVersion, language };
   std::optional<PlayLink> play;
+  Fault fault = Fault::none;
   std::string error;  // one line, when `play` is empty
 };
 
