@@ -6,7 +6,10 @@
 # the screen at the first key wait of each scene wanted and scales it to the
 # 4:3 shape it has on a display with orvokki-aspect. The road must play to its
 # end and pass through every scene wanted, so a changed story cannot slip a
-# wrong picture into the README.
+# wrong picture into the README. The animation at the README's top is the
+# road's first minutes, from the title to the heading of Episode 2, as
+# orvokki-replay --movie makes it (every wait a frame, at the screen's own
+# 640 x 350 pixels).
 #
 # Usage: tools/screenshots.sh [--build DIR] [OUT-DIR]
 #   OUT-DIR defaults to doc/screenshots. Without --build the tools are built in
@@ -71,6 +74,26 @@ shot() {
 
 play fi
 play en
+# movie LANGUAGE NAME SCENE: the animation of the road from the title to its
+# first wait in SCENE.
+movie() {
+  local language=$1 name=$2 scene=$3 length
+  length=$(wc -c <"$work/road.keys")
+  for ((n = 1; n <= length; ++n)); do
+    head -c "$n" "$work/road.keys" >"$work/part.keys"
+    if "$replay" --language "$language" --trace --keys-file "$work/part.keys" |
+        grep -q " scene=$scene "; then
+      "$replay" --language "$language" --movie "$out/$name.png" --keys-file "$work/part.keys" \
+        >/dev/null
+      echo "$out/$name.png: the road to $scene in $language, $(wc -c <"$out/$name.png") bytes"
+      return
+    fi
+  done
+  echo "$0: the happy road never reaches $scene" >&2
+  exit 1
+}
+
+movie fi first-minutes ep2_heading
 shot fi title title
 shot fi office-flower-pot ep1_office     # after watering the flowers
 shot fi episode3-dialogue ep3_talk       # the first question put to Heka and his answer

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The README's screenshots must be what tools/screenshots.sh makes from the game
 # as it is now: a change of the story or the screen that leaves them stale fails
-# here. The pictures are compared pixel by pixel, not byte by byte.
+# here. The pictures are compared pixel by pixel, not byte by byte; an
+# animation (first-minutes.png), whose frames a still comparison would not
+# see, byte by byte.
 # Usage: screenshots-test.sh SOURCE-DIR BUILD-DIR
 set -euo pipefail
 source=$1
@@ -18,6 +20,13 @@ for made in "$work"/*.png; do
   if [ ! -f "$committed" ]; then
     echo "FAIL: doc/screenshots/$name is missing" >&2
     stale=1
+  elif grep -q acTL "$made"; then
+    if cmp -s "$made" "$committed"; then
+      echo "ok: $name"
+    else
+      echo "FAIL: doc/screenshots/$name is not the animation the game makes now" >&2
+      stale=1
+    fi
   elif ! differing=$(compare -metric AE "$made" "$committed" null: 2>&1); then
     echo "FAIL: doc/screenshots/$name differs from the game in $differing pixels" >&2
     stale=1
