@@ -346,7 +346,7 @@ TEST(KeyDecoder, FromAPipeEveryCharacterIsAKeyPress) {
       {"no escape sequence", {"\x1b[A"}, {kEscKey, key('[', 0), key('A', 0)}},
       {"ä cut between reads", {"x\xC3", "\xA4y"}, {key('x', 0), key(132, 0), key('y', 0)}},
       {"a character of three bytes cut twice (▒)", {"\xE2", "\x96", "\x92"}, {key(177, 0)}},
-      {"a broken byte is no key", {"a\xff" "b"}, {key('a', 0), key('b', 0)}},
+      {"a broken byte is no key", {"a\377b"}, {key('a', 0), key('b', 0)}},
       {"a character the code page lacks is no key", {"\xE2\x82\xAC!"}, {key('!', 0)}},
   };
   for (const auto& c : cases) {
