@@ -24,6 +24,12 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
+for name in ${wanted//,/ }; do
+  case " ${all_stages[*]} " in
+    *" $name "*) ;;
+    *) echo "tools/test-all.sh: no stage $name (there are: ${all_stages[*]})" >&2; exit 2 ;;
+  esac
+done
 build=${1:-"$here/build-test"}
 jobs=$(nproc)
 # A hang fails in minutes, not at the end of the job's time. Tests that take
