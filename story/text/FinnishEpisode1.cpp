@@ -13,8 +13,8 @@ constexpr Episode1Text kFinnishEpisode1 = {
                 {
                     "          Astelet ikkunan luo ja kastelet kukat huolellisesti, kuten agentin"_cp,
                     "          käsikirjan ensimmäinen luku neuvoo. Kukkien seasta paljastuu"_cp,
-                    "          yllättäen ulko-oven avain! Reippaana miehenä otat sen talteen ja"_cp,
-                    "          alat saman tien suunnitella seuraavaa siirtoasi."_cp,
+                    "          yllättäen ulko-oven avain! Sujautat sen taskuusi ja kiität kukkia"_cp,
+                    "          hyvästä yhteistyöstä."_cp,
                 },
             .intro =
                 "Istut toimistossasi ja pohdit, mitä maailman pelastaja tekisi seuraavaksi."_cp,

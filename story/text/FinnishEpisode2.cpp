@@ -45,8 +45,8 @@ constexpr Episode2Text kFinnishEpisode2 = {
         {
             .intro =
                 {
-                    "          Olet liikkeessä, ja kaikki haluamasi puvut ovat hyllyssä, MUTTA"_cp,
-                    "          ne ovat hyvin kalliita. Taskussasi on tasan 7 markkaa."_cp,
+                    "          Liikkeen hyllyllä odottavat kaikki haluamasi puvut, MUTTA"_cp,
+                    "          ne ovat hävyttömän kalliita. Taskussasi on tasan 7 markkaa."_cp,
                 },
             .options =
                 {
@@ -122,7 +122,7 @@ constexpr Episode2Text kFinnishEpisode2 = {
                     "          Näytät kättäsi, ja myyjä luulee tatuointia oikeaksi haavaksi."_cp,
                     "          \"Hyvänen aika, mistä te tuon saitte?\" hän kysyy kauhuissaan."_cp,
                     "          \"Teidän saksistanne\", vaikerrat. \"Niiden ruuvi on ihan löysällä!\""_cp,
-                    "          \"Mahdotonta! Tarkastamme saksemme joka ikinen päivä!\" myyjä intää."_cp,
+                    "          \"Mahdotonta! Tarkastamme saksemme joka ikinen päivä!\" myyjä inttää."_cp,
                     "          \"Katsokaa itse.\" Myyjä katsoo, ja ruuvi on todellakin löysällä."_cp,
                     "          Hymyilet sisäisesti. Oikein leveästi, mutta sisäisesti."_cp,
                 },

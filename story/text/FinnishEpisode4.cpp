@@ -144,7 +144,7 @@ constexpr Episode4Text kFinnishEpisode4 = {
                     "          Juuri kun olet laukaisemassa, sinua alkaa epäilyttää. Ei tällainen"_cp,
                     "          kotitekoinen vehje voi toimia. Eihän sen kyljessä ole yhdenkään"_cp,
                     "          asiantuntijan suositusta, ja sellainen on aina kaikissa kunnon"_cp,
-                    "          laitteissa. Lasket vehkeen alas."_cp,
+                    "          laitteissa. Lasket vehkeen alas, ja mies polkee taas palan kauemmas."_cp,
                 },
             .seriousness =
                 {
@@ -186,7 +186,7 @@ constexpr Episode4Text kFinnishEpisode4 = {
         {
             .story =
                 {
-                    "       Kun ehdit paikalle, mies inttää yhä poliisille syyttömyyttään."_cp,
+                    "       Kun ehdit paikalle, mies vakuuttelee yhä poliisille syyttömyyttään."_cp,
                     "       Postilaatikkojuttua on vaikea saada kuulostamaan järkevältä, ja olet"_cp,
                     "       jo itse joutumassa putkaan, kun muistat näyttää virkamerkkisi."_cp,
                     "       Elämä palasi pian uomiinsa. Heka avasi kirpputorinsa uudelleen ja"_cp,
