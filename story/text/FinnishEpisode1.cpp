@@ -187,7 +187,7 @@ constexpr Episode1Text kFinnishEpisode1 = {
                 },
             .jump =
                 {
-                    "          Hyppäät. Loppu on sanomattakin selvää, ja se tulee nopeasti."_cp,
+                    "          Hyppäät. Loppu on sanomattakin selvä, ja se tulee nopeasti."_cp,
                     "          Juttu olisi kannattanut jättää muille ja jäädä itse kotiin"_cp,
                     "          kutomaan villasukkia."_cp,
                 },

@@ -144,7 +144,7 @@ constexpr Episode4Text kFinnishEpisode4 = {
                     "          Juuri kun olet laukaisemassa, sinua alkaa epäilyttää. Ei tällainen"_cp,
                     "          kotitekoinen vehje voi toimia. Eihän sen kyljessä ole yhdenkään"_cp,
                     "          asiantuntijan suositusta, ja sellainen on aina kaikissa kunnon"_cp,
-                    "          laitteissa. Lasket vehkeen alas, ja mies polkee taas palan kauemmas."_cp,
+                    "          laitteissa. Lasket vehkeen alas. Mies ehtii polkea palan kauemmas."_cp,
                 },
             .seriousness =
                 {
