@@ -88,7 +88,11 @@ var orvokkiShare = function (options) {
     // The page's body says which link the play was opened with.
     delete document.body.dataset.opened;
     if (link === '') return null;
-    history.replaceState(null, '', location.href.split('#')[0]);
+    try {
+      history.replaceState(null, '', location.href.split('#')[0]);
+    } catch (e) {
+      // An address the page may not rewrite: the link stays in it.
+    }
     // The program refuses a link longer than its longest; it is handed no
     // more than that and one character, however long the address is.
     var fault = Module.ccall('orvokki_open_link', 'number', ['string'],
