@@ -30,7 +30,7 @@ constexpr Episode4Text kFinnishEpisode4 = {
             .roof =
                 {
                     "          Kiipeät syöksytorvea pitkin katolle. Siellä on iso kattoluukku,"_cp,
-                    "          jonka avaat vaivatta agentin kattoluukunavaajalla. Pudottaudut"_cp,
+                    "          jonka avaat kerrankin vaivatta kattoluukunavaajallasi. Pudottaudut"_cp,
                     "          luukusta alas huutaen: \"Pelko pois, apu on tulossa!\" Apu päätyy"_cp,
                     "          kuitenkin siivouskomeroon, jossa on vain pölynimuri, kasa harjoja"_cp,
                     "          ja muuta sälää. Komeron ovi on lukossa, ja kun kaivat esiin"_cp,
