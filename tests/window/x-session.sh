@@ -39,10 +39,21 @@ focus_game() {
   fail "the game's window never got the focus"
 }
 
-# Closes the game's window as a player does, through the window manager.
+# Closes the game's window as a player does, through the window manager. A
+# busy window manager can miss the key (its focus still moving, say): until
+# the window is gone, it is pressed again every 5 s (the bound only tells a
+# hang from a busy machine; a close asked for twice is still one close).
 close_by_window_manager() {
-  focus_game "$1"
-  xdotool key alt+F4
+  local window=$1
+  for _ in $(seq 6); do
+    xwininfo -id "$window" >/dev/null 2>&1 || return 0
+    focus_game "$window"
+    xdotool key alt+F4
+    for _ in $(seq 50); do
+      xwininfo -id "$window" >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
+  done
 }
 
 # The size of window $1, as WIDTHxHEIGHT.
