@@ -3,8 +3,9 @@
 // the first on load and one more for each "play again", and
 // orvokki_set_language to choose the language of the plays that follow. A
 // link opened (orvokki_open_link) gives the next play its language and its
-// first keys; orvokki_share_link and orvokki_make_movie give the play so far
-// as a link and as an animation, made by the same code as orvokki-replay's.
+// first keys; orvokki_share_link gives the play so far as a link, and
+// orvokki_play_keys its keys for its animation, made by the same code as
+// orvokki-replay's in a program of its own (app/web/movie.cpp).
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -17,7 +18,6 @@
 #include "app/common/Play.h"
 #include "console/Language.h"
 #include "host/web/WebHost.h"
-#include "tools/share/Movie.h"
 #include "tools/share/PlayLink.h"
 
 namespace {
@@ -29,9 +29,9 @@ std::optional<std::vector<orvokki::Keystroke>> gLinkKeys;
 // after it ends for its animation.
 orvokki::web::WebHost* gHost = nullptr;
 orvokki::share::PlayLink gLastPlay;
-// What the page reads back: the last link made and the last animation.
+// What the page reads back: the last link made, and the keys of a play.
 std::string gLinkText;
-std::vector<std::uint8_t> gMovie;
+std::vector<std::uint8_t> gPlayKeys;
 
 orvokki::share::PlayLink playSoFar() {
   if (gHost == nullptr) return gLastPlay;
@@ -82,21 +82,27 @@ EMSCRIPTEN_KEEPALIVE const char* orvokki_share_link(void) {
   return gLinkText.c_str();
 }
 
-// Makes the animation of the play so far (or of the last play, once it has
-// ended) and returns its size in bytes, 0 when there is none; its bytes are
-// at orvokki_movie_bytes until the next call.
-EMSCRIPTEN_KEEPALIVE int orvokki_make_movie(void) {
-  std::string error;
-  try {
-    gMovie = orvokki::share::movieOfPlay(playSoFar(), error);
-  } catch (const std::exception&) {
-    gMovie.clear();  // memory ran out: no animation, the play goes on
-  }
-  return static_cast<int>(gMovie.size());
+// The play so far (or the last play, once it has ended), for its animation,
+// which the page has made by a program of its own (app/web/movie.cpp): its
+// language's code, and its keys, two bytes each (the character code, then
+// the scan code), orvokki_play_key_count of them at orvokki_play_keys until
+// the next call.
+EMSCRIPTEN_KEEPALIVE const char* orvokki_play_language(void) {
+  return orvokki::languageCode(playSoFar().language).data();
 }
 
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* orvokki_movie_bytes(void) {
-  return gMovie.data();
+EMSCRIPTEN_KEEPALIVE int orvokki_play_key_count(void) {
+  const orvokki::share::PlayLink play = playSoFar();
+  gPlayKeys.clear();
+  for (const orvokki::Keystroke& key : play.keys) {
+    gPlayKeys.push_back(key.characterCode);
+    gPlayKeys.push_back(key.scanCode);
+  }
+  return static_cast<int>(play.keys.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* orvokki_play_keys(void) {
+  return gPlayKeys.data();
 }
 
 EMSCRIPTEN_KEEPALIVE void orvokki_play(void) {

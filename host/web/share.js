@@ -61,22 +61,64 @@ var orvokkiShare = function (options) {
     });
   }
 
-  // The play so far (or the play just ended) as an animated PNG, downloaded.
-  function saveMovie() {
-    var size = Module._orvokki_make_movie();
-    if (size === 0) return;
-    var at = Module._orvokki_movie_bytes();
-    var blob = new Blob([HEAPU8.slice(at, at + size)], { type: 'image/png' });
-    var download = document.createElement('a');
-    download.href = URL.createObjectURL(blob);
-    download.download = 'orvokki.png';
-    document.body.appendChild(download);
-    download.click();
-    download.remove();
+  // The program that makes animations (app/web/movie.cpp), fetched the first
+  // time one is asked for: the first screen's download does not carry it.
+  var movieMaker = null;
+  function makerOfMovies() {
+    if (movieMaker === null) {
+      movieMaker = new Promise(function (resolve, reject) {
+        var script = document.createElement('script');
+        script.src = 'orvokki-movie.js';
+        script.onload = function () {
+          orvokkiMovie().then(resolve, reject);
+        };
+        script.onerror = reject;
+        document.head.appendChild(script);
+      });
+      // Fetched again at the next request, should this one fail.
+      movieMaker.catch(function () {
+        movieMaker = null;
+      });
+    }
+    return movieMaker;
+  }
+
+  function download(bytes) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+    link.download = 'orvokki.png';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
     setTimeout(function () {
-      URL.revokeObjectURL(download.href);
+      URL.revokeObjectURL(link.href);
     }, 60000);
     tell(words().movieSaved);
+  }
+
+  // The play so far (or the play just ended) as an animated PNG, downloaded.
+  function saveMovie() {
+    // Called directly, not through ccall, as in share().
+    var language = UTF8ToString(Module._orvokki_play_language());
+    var count = Module._orvokki_play_key_count();
+    var at = Module._orvokki_play_keys();
+    var keys = HEAPU8.slice(at, at + 2 * count);
+    makerOfMovies().then(function (maker) {
+      var code = new TextEncoder().encode(language + '\0');
+      var codeAt = maker._malloc(code.length);
+      var keysAt = maker._malloc(Math.max(keys.length, 1));
+      maker.HEAPU8.set(code, codeAt);
+      maker.HEAPU8.set(keys, keysAt);
+      var size = maker._orvokki_movie_make(codeAt, keysAt, count);
+      maker._free(codeAt);
+      maker._free(keysAt);
+      if (size === 0) return;
+      var movieAt = maker._orvokki_movie_bytes();
+      download(maker.HEAPU8.slice(movieAt, movieAt + size));
+    }).catch(function () {
+      // No animation where its program cannot be had (no network, and not
+      // kept yet): the play goes on.
+    });
   }
 
   // Reads the link in the address, if there is one, for the next play, and
