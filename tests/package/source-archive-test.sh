@@ -60,6 +60,16 @@ dates=$(TZ=UTC tar --numeric-owner -tvzf "$archive" | awk '{ print $4, $5 }' | s
   fail "the archive's files do not all carry the date $want: $dates"
 ok "every file of the archive carries the date it keeps, $want ($(TZ=UTC date -d "@$want"))"
 
+# A date set explicitly wins over the commit's.
+(cd "$build" && SOURCE_DATE_EPOCH=1234567890 cpack --config CPackSourceConfig.cmake \
+  -B "$out/explicit") >"$out/explicit.log" 2>&1 ||
+  fail "cpack of the sources with SOURCE_DATE_EPOCH set failed: $(tail -5 "$out/explicit.log")"
+explicit=$out/explicit/$(basename "$archive")
+[ "$(tar -xzOf "$explicit" "$top/packaging/source-date-epoch")" = 1234567890 ] &&
+  [ "$(TZ=UTC tar --numeric-owner -tvzf "$explicit" | awk '{ print $4, $5 }' | sort -u)" = \
+    "2009-02-13 23:31" ] || fail "SOURCE_DATE_EPOCH=1234567890 is not the date of every file packed"
+ok "with SOURCE_DATE_EPOCH set, every file carries that date instead"
+
 # The README's commands, line by line as they stand there, in an empty folder
 # that holds only the archive, with nothing of this build in the environment.
 # Warnings are errors there, as in every build the tests make: this release
