@@ -68,7 +68,10 @@ build_as() {
   local name=$1 source=$2 mask=$3
   shift 3
   local start=$SECONDS
-  (umask "$mask" && env -u SOURCE_DATE_EPOCH -u CMAKE_BUILD_PARALLEL_LEVEL "$@" JOBS="$jobs" \
+  # Every compile is made afresh (no ccache), so that the compiler's own
+  # output is what is compared.
+  (umask "$mask" && env -u SOURCE_DATE_EPOCH -u CMAKE_BUILD_PARALLEL_LEVEL \
+    -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER CCACHE_DISABLE=1 "$@" JOBS="$jobs" \
     bash "$here/tools/reproducible.sh" --build "$work/source.bundle" "$source" "$work/$name") \
     >"$work/$name.log" 2>&1 || {
     tail -30 "$work/$name.log" >&2
