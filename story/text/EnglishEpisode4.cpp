@@ -189,7 +189,7 @@ constexpr Episode4Text kEnglishEpisode4 = {
                     "       When you get there, the man is still arguing his case with the"_cp,
                     "       police. The letterbox affair proves hard to explain, and you are"_cp,
                     "       about to be locked up yourself when you remember to show your badge."_cp,
-                    "       The rest is history. Heka reopened his flea market and got a new"_cp,
+                    "       The rest is history. Heka ran his market just as before and got a new"_cp,
                     "       letterbox, this time bolted firmly to the wall. Pena found a new card"_cp,
                     "       partner. You got the quiz show on tape, later took part in it"_cp,
                     "       yourself and won a letterbox full of the latest magazines. Among"_cp,

@@ -35,12 +35,12 @@ constexpr TitleText kEnglishTitle = {
             .paragraph1 =
                 {
                     "The flea-market trader Heka Oksanen has fallen out with his neighbour Pentti"_cp,
-                    "Nokomäki. Heka has shut his flea market, and it stays shut for good unless"_cp,
-                    "Pentti gives up his nasty habit of peeking into other people's letterboxes."_cp,
+                    "Nokomäki. Heka threatens to shut his flea market for good unless Pentti gives"_cp,
+                    "up peeking into other people's letterboxes. His counter already stands empty."_cp,
                 },
             .paragraph2 =
                 {
-                    "Heka's flea market is a world-famous centre of trade. Should it stay shut, the"_cp,
+                    "Heka's flea market is a world-famous centre of trade. Should it close, the"_cp,
                     "world's markets would take a blow so hard that trade could seize up for weeks."_cp,
                     "Stockbrokers have already stocked up on handkerchiefs."_cp,
                 },

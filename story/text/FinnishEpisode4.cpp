@@ -189,7 +189,7 @@ constexpr Episode4Text kFinnishEpisode4 = {
                     "       Kun ehdit paikalle, mies vakuuttelee yhä poliisille syyttömyyttään."_cp,
                     "       Postilaatikkojuttua on vaikea saada kuulostamaan järkevältä, ja olet"_cp,
                     "       jo itse joutumassa putkaan, kun muistat näyttää virkamerkkisi."_cp,
-                    "       Elämä palasi pian uomiinsa. Heka avasi kirpputorinsa uudelleen ja"_cp,
+                    "       Elämä palasi pian uomiinsa. Heka piti kirpputoriaan kuten ennenkin ja"_cp,
                     "       hankki uuden postilaatikon, tällä kertaa tukevasti seinään pultatun."_cp,
                     "       Pena löysi uuden korttikaverin. Sinä sait visailun nauhalle, pääsit"_cp,
                     "       myöhemmin itse kilpailemaan ja voitit postilaatikollisen uusimpia"_cp,

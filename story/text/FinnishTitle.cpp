@@ -35,12 +35,12 @@ constexpr TitleText kFinnishTitle = {
             .paragraph1 =
                 {
                     "Kirpputorikauppias Heka Oksanen on riitaantunut naapurinsa Pentti Nokomäen"_cp,
-                    "kanssa. Heka on sulkenut kirpputorinsa eikä avaa sitä enää, ellei Pentti"_cp,
-                    "luovu rumasta tavastaan kurkkia muiden ihmisten postilaatikoihin."_cp,
+                    "kanssa. Heka uhkaa lopettaa kirpputorinsa pitämisen, ellei Pentti luovu"_cp,
+                    "tavastaan kurkkia muiden postilaatikoihin. Jo nyt Hekan tiski on tyhjä."_cp,
                 },
             .paragraph2 =
                 {
-                    "Hekan kirpputori on maailmankuulu kauppapaikka. Jos se jää kiinni,"_cp,
+                    "Hekan kirpputori on maailmankuulu kauppapaikka. Jos se suljetaan,"_cp,
                     "maailmanmarkkinat saavat kovan iskun, niin kovan, että kaupankäynti voi"_cp,
                     "halvaantua viikoiksi. Pörssimeklarit ovat jo varanneet nenäliinoja."_cp,
                 },
