@@ -65,7 +65,7 @@ echo "commit $commit, $processors processors${cpus:+ ($cpus)}, $load busy worker
 echo
 echo "| stage | seconds |"
 echo "|---|---:|"
-sed -n '/^== stage times/,/^== all:/p' "$work/log" | sed -n 's/^   \([a-z-]*\) \([0-9.]*\)\(.*\)$/| \1 | \2\3 |/p'
+sed -n '/^== stage times/,/^== all:/p' "$work/log" | sed -n 's/^   \([a-z0-9-]*\) \([0-9.]*\)\(.*\)$/| \1 | \2\3 |/p'
 echo "| whole run | $took |"
 if [ "$status" -ne 0 ]; then
   echo
