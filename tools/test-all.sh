@@ -37,7 +37,12 @@ jobs=$(nproc)
 timeout=${CTEST_TIMEOUT:-300}
 
 # Every build, the ones that tests make of their own too, compiles through
-# ccache when it is installed (CMakeLists.txt: ORVOKKI_CCACHE).
+# ccache when it is installed (CMakeLists.txt: ORVOKKI_CCACHE). Paths inside
+# the tree reach ccache relative to it, and the folder a compile runs in is no
+# part of its key, so that a fresh clone in another folder finds what an
+# earlier clone compiled (a debug build's line tables may then name the
+# earlier clone's folder; the release builds map their folders away).
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$here} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 # --- Stages -------------------------------------------------------------------
 stage=
