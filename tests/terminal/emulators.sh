@@ -185,7 +185,7 @@ for name in xterm urxvt stterm mlterm; do
       fail "$name did not start"
       continue
     fi
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$emulator" 2>/dev/null | head -1)
+    window=$(find_shown_window --pid "$emulator")
     if [ -z "$window" ]; then
       fail "$name, $host: no window"
       kill "$emulator" 2>/dev/null

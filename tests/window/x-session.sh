@@ -22,9 +22,22 @@ start_window_manager() {
   xdotool get_desktop >/dev/null 2>&1 || fail "the window manager did not start: $(tail -3 "$1")"
 }
 
+# Prints the id of the first shown window that `xdotool search ARGS...` finds,
+# once there is one (nothing after 20 s). A window that closes while the
+# search looks at it (the last play's, a window manager's own) makes xdotool
+# end on an X error; the search is then made again.
+find_shown_window() {
+  local deadline=$((SECONDS + 20)) wid
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    wid=$(timeout 5 xdotool search --onlyvisible "$@" 2>/dev/null | head -1) || true
+    [ -z "$wid" ] || { echo "$wid"; return 0; }
+    sleep 0.1
+  done
+}
+
 # Prints the id of the game's window once it is shown (nothing after 20 s).
 find_game_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name '^ORVOKKI 4000X7' | head -1 || true
+  find_shown_window --name '^ORVOKKI 4000X7'
 }
 
 # Alt+F4 closes the window that has the focus, and typed keys go to it: on a
