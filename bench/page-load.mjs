@@ -152,6 +152,12 @@ async function measure(browser, profile, url, isPage) {
   }
 }
 
+const median = (list) => {
+  const sorted = [...list].sort((a, b) => a - b);
+  const mid = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+
 const range = (list) => {
   const sorted = [...list].sort((a, b) => a - b);
   const round = (v) => Math.round(v).toLocaleString('en');
@@ -179,8 +185,9 @@ async function main() {
            '--disable-background-networking', '--disable-component-update', '--disable-sync', ...sandbox],
   });
   try {
-    console.log('| profile | the page, first visit | second visit (service worker) | a blank page | blank, again |');
-    console.log('|---|---|---|---|---|');
+    console.log('| profile | the page, first visit | second visit (service worker) | a blank page | blank, again | ' +
+                'second visit ÷ blank (medians) |');
+    console.log('|---|---|---|---|---|---|');
     for (const profile of kProfiles) {
       const results = { page: [], blank: [] };
       for (let run = 0; run < runs; ++run) {
@@ -189,9 +196,14 @@ async function main() {
       }
       const net = results.page.map((r) => r.second.network);
       const kb = results.page.map((r) => (r.first.bytes / 1024).toFixed(0));
+      // The page's second visit beside the blank page's visits, first and
+      // second alike (a blank page has no worker: both come from the server).
+      const blankAll = results.blank.flatMap((r) => [r.first.ms, r.second.ms]);
+      const ratio = median(results.page.map((r) => r.second.ms)) / median(blankAll);
       console.log(`| ${profile.name} | ${range(results.page.map((r) => r.first.ms))} (${kb[0]} KB) | ` +
                   `${range(results.page.map((r) => r.second.ms))} (${Math.max(...net)} from the network) | ` +
-                  `${range(results.blank.map((r) => r.first.ms))} | ${range(results.blank.map((r) => r.second.ms))} |`);
+                  `${range(results.blank.map((r) => r.first.ms))} | ${range(results.blank.map((r) => r.second.ms))} | ` +
+                  `${ratio.toFixed(2)} |`);
     }
   } finally {
     await browser.close();

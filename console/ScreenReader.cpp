@@ -2,6 +2,7 @@
 #include "console/ScreenReader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include "console/Cp437.h"
@@ -10,6 +11,8 @@
 namespace orvokki {
 
 namespace {
+
+static_assert(kCellWidthPx == 8, "a cell's row of pixels is read as one 64-bit word");
 
 // A glyph's 14 rows packed into two words: rows 0 ... 5 and rows 6 ... 13.
 struct Bits {
@@ -62,14 +65,21 @@ CellReading readCell(const Screen& screen, int row, int column) {
   std::uint8_t colour = 0;
   Bits bits;
   for (int y = y0; y < y0 + kCellHeightPx; ++y) {
+    // A cell's row is eight pixels side by side; most are all black.
+    const std::uint8_t* pixels =
+        &screen.pixels[static_cast<std::size_t>(y) * kScreenWidthPx + static_cast<std::size_t>(x0)];
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, pixels, sizeof eight);
     unsigned pixelRow = 0;
-    for (int x = x0; x < x0 + kCellWidthPx; ++x) {
-      const std::uint8_t c = screen.at(x, y);
-      pixelRow <<= 1;
-      if (c == 0) continue;
-      if (colour != 0 && c != colour) return {CellReading::Kind::notText, 0, 0};
-      colour = c;
-      pixelRow |= 1;
+    if (eight != 0) {
+      for (int x = 0; x < kCellWidthPx; ++x) {
+        const std::uint8_t c = pixels[x];
+        pixelRow <<= 1;
+        if (c == 0) continue;
+        if (colour != 0 && c != colour) return {CellReading::Kind::notText, 0, 0};
+        colour = c;
+        pixelRow |= 1;
+      }
     }
     bits.pushRow(static_cast<std::uint8_t>(pixelRow));
   }

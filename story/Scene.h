@@ -138,8 +138,9 @@ std::vector<Scene> episode3Scenes(const Episode3Text& text);
 std::vector<Scene> episode4Scenes(const Episode4Text& text);
 std::vector<Scene> endScenes(const EndText& text);
 
-// Every scene of the story in one language, indexed by SceneId. The scenes of
-// every language are made once, on first use.
+// Every scene of the story in one language, indexed by SceneId. Each group of
+// scenes is made once in each language, when one of its scenes is first asked
+// for; allScenes makes them all.
 std::span<const Scene* const> allScenes(Language language = Language::finnish);
 const Scene& sceneById(SceneId id, Language language = Language::finnish);
 

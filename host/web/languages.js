@@ -51,7 +51,7 @@ var orvokkiLanguages = function (options) {
 
   // Which of the page's languages the program knows (the others' buttons go),
   // and the program set to the present one. The switch shows when there is a
-  // choice.
+  // choice. The play that starts next lays the page out.
   function setUp() {
     var known = Object.keys(orvokkiWords).filter(function (code) {
       return typeof Module._orvokki_set_language === 'function' &&
@@ -63,7 +63,6 @@ var orvokkiLanguages = function (options) {
     });
     buttons.hidden = known.length < 2;
     showWords();
-    options.changed();
   }
 
   // The program set to the present language, for the play about to start.

@@ -529,12 +529,39 @@ async function checkOffline(browserOptions) {
     const firstCaches = await page.evaluate(() => caches.keys());
     check(firstCaches.length === 1 && /^orvokki-[0-9a-f]{16}$/.test(firstCaches[0]),
           `the page's files are cached under this build's name (${firstCaches.join(', ')})`);
+    // The worker fetched the code packed and keeps it unpacked, by its own
+    // name and type, which is what a page it serves asks for.
+    const kept = await page.evaluate(async (name) => {
+      const cache = await caches.open(name);
+      const files = {};
+      for (const file of ['orvokki.js', 'orvokki.wasm', 'orvokki-movie.js', 'orvokki-movie.wasm']) {
+        const response = await cache.match(file);
+        files[file] = response && {
+          type: response.headers.get('Content-Type'),
+          bytes: Array.from(new Uint8Array(await response.arrayBuffer())),
+        };
+      }
+      return { files, names: (await cache.keys()).map((r) => new URL(r.url).pathname) };
+    }, firstCaches[0]);
+    for (const [file, entry] of Object.entries(kept.files)) {
+      const same = entry && Buffer.from(entry.bytes).equals(readFileSync(path.join(webDir, file)));
+      check(same && entry.type === (file.endsWith('.wasm') ? 'application/wasm' : 'text/javascript'),
+            `the worker keeps ${file} unpacked, as its type (${entry ? entry.type : 'missing'})`);
+    }
+    check(!kept.names.some((name) => /[.]gz$/.test(name)),
+          `the worker keeps no packed file (${kept.names.join(', ')})`);
 
     await context.setOffline(true);
     await page.addInitScript(recordAccount);
+    const asked = [];
+    const noteAsked = (request) => asked.push(new URL(request.url()).pathname);
+    page.on('request', noteAsked);
     await page.reload();
     await settle(page);
+    page.off('request', noteAsked);
     check((await state(page)).state === 'waiting', 'with no network the page loads again and waits');
+    check(asked.includes('/orvokki.wasm') && !asked.some((name) => /[.]gz$/.test(name)),
+          `a page the worker serves asks for the code plain (${asked.join(', ')})`);
     const keys = road('kHappyEnding');
     let read = 0;
     const misread = [];
