@@ -73,7 +73,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # has 24-bit colour shows the game's exact colours.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ncurses-term)
 set(CPACK_PACKAGE_DESCRIPTION
-  "You are a secret agent. Stop the neighbour from peeking into the mailbox of\n\
+  "You are a secret agent. Stop the neighbour from peeking into the letterbox of\n\
 the flea-market keeper before the keeper closes the world's most famous flea\n\
 market. Read the narration, type the number of your choice and press Enter;\n\
 four episodes lead from your block of flats to the neighbour's house.\n\
