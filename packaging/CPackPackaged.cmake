@@ -8,6 +8,10 @@
 # - The source archive lists its files in the order the file system gives
 #   them; it is packed again from the same staged files with GNU tar, sorted
 #   by name, every entry owned by 0:0 and dated SOURCE_DATE_EPOCH.
+# - A ZIP, likewise in the file system's order, carries the packer's uid and
+#   gid in each entry's extra field; it is packed again with Info-ZIP's zip,
+#   sorted by name, every entry dated SOURCE_DATE_EPOCH in UTC and with no
+#   extra field (-X).
 foreach(_package IN LISTS CPACK_PACKAGE_FILES)
   if(_package MATCHES "\\.deb$")
     file(SIZE "${_package}" _size)
@@ -43,6 +47,32 @@ foreach(_package IN LISTS CPACK_PACKAGE_FILES)
       RESULTS_VARIABLE _status)
     if(NOT _status STREQUAL "0;0")
       message(FATAL_ERROR "cannot pack ${_package} again in order (GNU tar and gzip)")
+    endif()
+    file(RENAME ${_package}.sorted ${_package})
+  elseif(_package MATCHES "\\.zip$" AND CPACK_ORVOKKI_SOURCE_DATE_EPOCH)
+    get_filename_component(_top "${CPACK_TEMPORARY_INSTALL_DIRECTORY}" NAME)
+    get_filename_component(_staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}" DIRECTORY)
+    file(GLOB_RECURSE _entries LIST_DIRECTORIES true RELATIVE "${_staged}" "${_staged}/${_top}/*")
+    list(APPEND _entries "${_top}")
+    list(SORT _entries)
+    foreach(_entry IN LISTS _entries)
+      execute_process(COMMAND touch -h -d @${CPACK_ORVOKKI_SOURCE_DATE_EPOCH} "${_staged}/${_entry}"
+                      RESULT_VARIABLE _status)
+      if(NOT _status EQUAL 0)
+        message(FATAL_ERROR "cannot date ${_entry} for ${_package}")
+      endif()
+    endforeach()
+    list(JOIN _entries "\n" _names)
+    file(WRITE "${_package}.names" "${_names}\n")
+    file(REMOVE "${_package}.sorted")
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env TZ=UTC zip -q -X -9 -@ "${_package}.sorted"
+      WORKING_DIRECTORY "${_staged}"
+      INPUT_FILE "${_package}.names"
+      RESULT_VARIABLE _status)
+    file(REMOVE "${_package}.names")
+    if(NOT _status EQUAL 0)
+      message(FATAL_ERROR "cannot pack ${_package} again in order (Info-ZIP's zip)")
     endif()
     file(RENAME ${_package}.sorted ${_package})
   endif()

@@ -53,6 +53,12 @@ folder=$(basename "$zip" .zip)
 contents=$(cd "$out/unzipped" && find . -type f | sort | tr '\n' ' ')
 [ "$contents" = "./$folder/COPYING.txt ./$folder/README.txt ./$folder/orvokki.com ./$folder/orvokki.exe " ] ||
   fail "the ZIP holds $contents"
+# The same ZIP from any packer: entries in name order, and nothing of the
+# packer's (a uid, a gid, a time zone's times) in an extra field.
+names=$(zipinfo -1 "$zip")
+[ "$names" = "$(LC_ALL=C sort <<<"$names")" ] || fail "the ZIP's entries are not in name order: $names"
+extras=$(zipinfo -v "$zip" | grep 'length of extra field:' | grep -vc ' 0 bytes' || true)
+[ "$extras" = 0 ] || fail "$extras of the ZIP's entries carry an extra field"
 grep -q 'SUOMEKSI' "$out/unzipped/$folder/README.txt" && grep -q 'IN ENGLISH' "$out/unzipped/$folder/README.txt" ||
   fail "the ZIP's README is not in Finnish and English"
 # The licence: the project's notice, where the source archive is, and the
