@@ -19,6 +19,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { serve } from '../tests/web/serve.mjs';
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 const { chromium } = createRequire(path.join(here, '..', 'tests', 'web', 'package.json'))('playwright-core');
 
@@ -84,20 +86,6 @@ async function serveBusybox(dir) {
     }
   }
   throw new Error('busybox httpd did not start');
-}
-
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '-d', dir],
-                         { stdio: ['ignore', 'pipe', 'ignore'] });
-    let seen = '';
-    server.stdout.on('data', (chunk) => {
-      seen += chunk;
-      const m = /port (\d+)/.exec(seen);
-      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
-    });
-    server.on('exit', (code) => reject(new Error(`the web server ended (${code})`)));
-  });
 }
 
 // One visit: from the navigation to the title (the page) or the load event
